@@ -1,0 +1,95 @@
+#include "cliargs.h"
+
+#include <functional>
+#include <map>
+
+namespace zel::cli {
+
+const char* const kUsage =
+    "usage: zel-cli COMMAND [OPTIONS] [ARGS]\n"
+    "\n"
+    "commands:\n"
+    "  check PLAN               load PLAN and run the interactive checks\n"
+    "  check --batch PLAN       load PLAN with the batch loader and run the batch checks\n"
+    "  write PLAN               write the model's input files for PLAN into AppDir/bin\n"
+    "  run PLAN [--report PATH] the whole run of the RUN button\n"
+    "  batch FOLDER             run every plan file of FOLDER\n"
+    "  crc FILE...              the checksum text of each file\n"
+    "  verify                   the integrity check of the application folder\n"
+    "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
+    "\n"
+    "options:\n"
+    "  --dataset TEXT       weather and simulation period (default \"Radidavo 75-90\")\n"
+    "  --calibration TEXT   phosphorus calibration (default \"ZEL Default\")\n"
+    "  --cn-override TEXT   curve number override\n"
+    "  --no-cn-smooth       do not smooth CN2 transitions\n"
+    "  --detailed           high detail output\n"
+    "  --no-integrity       skip the integrity check\n"
+    "  --no-checks          skip the input checks\n"
+    "  --allocation TEXT    the plan's P allocation, lb/acre/year (default \"0\")\n"
+    "  --model PATH         the model program to start in AppDir/bin\n"
+    "  --appdir DIR         the application folder (default: the program's folder)\n"
+    "  --help               this text\n"
+    "\n"
+    "exit status: 0 done, 2 plan failed or unreadable, 3 integrity failures,\n"
+    "             4 model run incomplete, 64 wrong usage\n";
+
+std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
+  CliArgs a;
+  using Setter = std::function<void(CliArgs&, const std::string&)>;
+  const std::map<std::string, Setter> withValue = {
+      {"--dataset", [](CliArgs& c, const std::string& v) { c.dataset = v; }},
+      {"--calibration", [](CliArgs& c, const std::string& v) { c.calibration = v; }},
+      {"--cn-override", [](CliArgs& c, const std::string& v) { c.cnOverride = v; }},
+      {"--allocation", [](CliArgs& c, const std::string& v) { c.allocation = v; }},
+      {"--model", [](CliArgs& c, const std::string& v) { c.model = v; }},
+      {"--appdir", [](CliArgs& c, const std::string& v) { c.appdir = v; }},
+      {"--report", [](CliArgs& c, const std::string& v) { c.report = v; }},
+      {"--out", [](CliArgs& c, const std::string& v) { c.out = v; }},
+  };
+  const std::map<std::string, bool CliArgs::*> flags = {
+      {"--no-cn-smooth", &CliArgs::noCnSmooth}, {"--detailed", &CliArgs::detailed},
+      {"--no-integrity", &CliArgs::noIntegrity}, {"--no-checks", &CliArgs::noChecks},
+      {"--batch", &CliArgs::batch},             {"--help", &CliArgs::help},
+  };
+  bool onlyPositional = false;
+  for (std::size_t i = 0; i < argv.size(); ++i) {
+    const std::string& arg = argv[i];
+    if (!onlyPositional && arg == "--") {
+      onlyPositional = true;
+    } else if (!onlyPositional && arg.size() > 1 && arg[0] == '-') {
+      std::string name = arg;
+      std::optional<std::string> inlineValue;
+      if (auto eq = arg.find('='); eq != std::string::npos && arg.rfind("--", 0) == 0) {
+        name = arg.substr(0, eq);
+        inlineValue = arg.substr(eq + 1);
+      }
+      if (auto f = flags.find(name); f != flags.end() && !inlineValue) {
+        a.*(f->second) = true;
+      } else if (auto v = withValue.find(name); v != withValue.end()) {
+        if (!inlineValue) {
+          if (i + 1 >= argv.size()) {
+            if (error) *error = "option " + name + " needs a value";
+            return std::nullopt;
+          }
+          inlineValue = argv[++i];
+        }
+        v->second(a, *inlineValue);
+      } else {
+        if (error) *error = "unknown option " + arg;
+        return std::nullopt;
+      }
+    } else if (a.command.empty()) {
+      a.command = arg;
+    } else {
+      a.args.push_back(arg);
+    }
+  }
+  if (a.command.empty() && !a.help) {
+    if (error) *error = "no command given";
+    return std::nullopt;
+  }
+  return a;
+}
+
+}  // namespace zel::cli

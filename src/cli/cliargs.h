@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel::cli {
+
+// The command line of zel-cli, parsed but not yet acted on.
+struct CliArgs {
+  std::string command;
+  std::vector<std::string> args;  // positional arguments after the command
+  bool help = false;
+
+  // Settings of the special tools window (defaults are the window's).
+  std::optional<std::string> dataset;
+  std::optional<std::string> calibration;
+  std::optional<std::string> cnOverride;
+  bool noCnSmooth = false;
+  bool detailed = false;
+  bool noIntegrity = false;
+  bool noChecks = false;
+  std::optional<std::string> allocation;
+  std::optional<std::string> model;
+  std::optional<std::string> appdir;
+
+  // Options of single commands.
+  bool batch = false;                 // check --batch
+  std::optional<std::string> report;  // run --report PATH
+  std::optional<std::string> out;     // checklist --out PATH
+};
+
+// Parses argv (without the program name). Nothing and *error set on misuse.
+std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error);
+
+extern const char* const kUsage;
+
+}  // namespace zel::cli

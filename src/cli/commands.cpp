@@ -1,0 +1,32 @@
+#include "commands.h"
+
+#include <array>
+
+namespace zel::cli {
+
+// Each command lives in commands/<name>.cpp.
+namespace {
+const std::array<Command, 0> kCommands{};
+}  // namespace
+
+const Command* findCommand(std::string_view name) {
+  for (const auto& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+void applySettings(const CliArgs& a, Session& s) {
+  ToolOptions& o = s.options;
+  if (a.dataset) o.SIMTYPE = *a.dataset;
+  if (a.calibration) o.CalType = *a.calibration;
+  if (a.cnOverride) o.cnoverride = *a.cnOverride;
+  if (a.noCnSmooth) o.CNSmooth = 0;
+  if (a.detailed) o.Highout = 1;
+  if (a.noIntegrity) o.TP = 0;
+  if (a.noChecks) o.FC = 0;
+  if (a.model) s.modelOverride = *a.model;
+  // Plan files do not carry the allocation; loading keeps this value.
+  if (a.allocation) s.plan.ALLP = *a.allocation;
+}
+
+}  // namespace zel::cli

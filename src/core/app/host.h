@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// What a message box shows beside its text.
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, YesNo };
+enum class Reply { Ok, Yes, No };
+enum class FileDialogMode { Open, Save };
+
+// The date and time texts of the host's clock, in the system's forms.
+struct Stamp {
+  std::string shortDate;  // e.g. 12/13/2026
+  std::string longTime;   // with seconds, e.g. 9:05:07 AM
+  std::string shortTime;  // without seconds, e.g. 9:05 AM
+};
+
+// Everything the rules need from the planner's side: the Qt windows, zel-cli
+// and the tests each provide one.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A modal message box. An empty title means the application's title.
+  virtual Reply message(const std::string& text, Icon icon = Icon::None,
+                        Buttons buttons = Buttons::Ok, const std::string& title = {}) = 0;
+
+  bool ask(const std::string& text, const std::string& title, Icon icon = Icon::None) {
+    return message(text, icon, Buttons::YesNo, title) == Reply::Yes;
+  }
+
+  // The status box: replace its whole text and repaint it at once.
+  virtual void setStatus(const std::string& text) = 0;
+  virtual std::string status() const = 0;
+
+  // A file dialog; nothing when the planner cancels.
+  virtual std::optional<std::string> chooseFile(FileDialogMode mode, const std::string& title,
+                                                const std::string& filterName,
+                                                const std::string& pattern,
+                                                const std::string& initialDir) = 0;
+
+  // Start a program on its own and do not wait for it. False when it cannot start.
+  virtual bool startDetached(const std::string& program, const std::vector<std::string>& args) = 0;
+
+  // Start a program in workingDir and wait, without a time limit, until it
+  // ends. False when it could not be started.
+  virtual bool runAndWait(const std::string& program, const std::string& workingDir) = 0;
+
+  virtual Stamp now() = 0;
+
+  // Let pending window events run (between plans of a batch, say).
+  virtual void processEvents() {}
+
+  // Wait until ready() holds, showing waitingText; false when the planner
+  // cancels the wait.
+  virtual bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) = 0;
+
+  // The core changed the plan (loaded it, emptied blank month entries): the
+  // windows show it afresh.
+  virtual void planChanged() {}
+};
+
+}  // namespace zel

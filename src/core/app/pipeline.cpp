@@ -1,0 +1,46 @@
+#include "app/pipeline.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/binlock.h"
+
+namespace zel {
+
+bool runandwait(Host& host, const std::string& path, const std::string& workingDir) {
+  if (host.runAndWait(path, workingDir)) return true;
+  host.message("ERROR : Unable to start " + path);
+  return false;
+}
+
+std::string modelProgram(const Session& session) {
+  return session.modelOverride.empty() ? session.inBin("swat2000.exe") : session.modelOverride;
+}
+
+RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
+  RunResult result;
+  const ToolOptions& opt = session.options;
+  (void)opt;
+  (void)reportPath;
+
+  // Both guards ran and told the planner themselves; the run adds no message.
+  if (result.integrity != 0 || result.checks != 0) return result;
+
+  // From the first write to the last read of the model's output, bin is ours.
+  BinLock lock;
+  if (!lock.acquire(session.bin(), host)) {
+    result.cancelled = true;
+    host.setStatus("Run cancelled");
+    return result;
+  }
+
+  std::error_code ec;
+  std::filesystem::remove(session.inBin("basins.sbs"), ec);
+
+  host.setStatus("Wait one Moment, SWAT Running");
+  result.modelStarted = runandwait(host, modelProgram(session), session.bin());
+  host.setStatus("Run Complete");
+  return result;
+}
+
+}  // namespace zel

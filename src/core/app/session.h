@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "app/plan.h"
+
+namespace zel {
+
+// The application's state from start-up to the end: the folder it runs from,
+// the one plan, the one set of options, and the hidden curve-number note.
+struct Session {
+  std::string appDir;  // no trailing "/"
+  Plan plan;
+  ToolOptions options;
+  std::string myhide = "Label46";
+  // A model program to start instead of bin/swat2000.exe (zel-cli --model).
+  std::string modelOverride;
+
+  std::string bin() const { return appDir + "/bin"; }
+  std::string soils() const { return appDir + "/soils"; }
+  std::string plans() const { return appDir + "/plans"; }
+  std::string inBin(const std::string& name) const { return bin() + "/" + name; }
+};
+
+// The folder of the running program.
+std::string runningProgramDir();
+
+}  // namespace zel

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "cliargs.h"
+#include "commands.h"
+
+namespace zel::cli {
+namespace {
+
+TEST(CliArgs, OptionsAnywhereAfterTheCommand) {
+  std::string error;
+  auto a = parseArgs({"run", "plan.zel", "--report", "out.txt", "--detailed", "--dataset=MR x",
+                      "--no-checks", "--allocation", "2.5"},
+                     &error);
+  ASSERT_TRUE(a) << error;
+  EXPECT_EQ(a->command, "run");
+  EXPECT_EQ(a->args, std::vector<std::string>{"plan.zel"});
+  EXPECT_EQ(*a->report, "out.txt");
+  EXPECT_TRUE(a->detailed);
+  EXPECT_TRUE(a->noChecks);
+  EXPECT_EQ(*a->dataset, "MR x");
+  EXPECT_EQ(*a->allocation, "2.5");
+}
+
+TEST(CliArgs, Misuse) {
+  const std::vector<std::vector<std::string>> bad = {
+      {}, {"run", "--bogus"}, {"run", "--report"}, {"check", "--batch=1"}};
+  for (const auto& argv : bad) {
+    std::string error;
+    EXPECT_FALSE(parseArgs(argv, &error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(CliArgs, SettingsReachTheOptionsAndThePlan) {
+  auto a = parseArgs({"write", "p.zel", "--calibration", "Zuzar", "--cn-override", "70",
+                      "--no-cn-smooth", "--no-integrity", "--model", "/m", "--allocation", "3"},
+                     nullptr);
+  ASSERT_TRUE(a);
+  Session s;
+  applySettings(*a, s);
+  EXPECT_EQ(s.options.CalType, "Zuzar");
+  EXPECT_EQ(s.options.cnoverride, "70");
+  EXPECT_EQ(s.options.CNSmooth, 0);
+  EXPECT_EQ(s.options.TP, 0);
+  EXPECT_EQ(s.options.FC, 1);
+  EXPECT_EQ(s.options.SIMTYPE, "Radidavo 75-90");
+  EXPECT_EQ(s.modelOverride, "/m");
+  EXPECT_EQ(s.plan.ALLP, "3");
+}
+
+int runCli(const std::string& args, std::string* out = nullptr) {
+  std::string cmd = std::string(ZEL_CLI) + " " + args + " 2>/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  std::array<char, 4096> buf{};
+  std::string text;
+  while (std::fgets(buf.data(), buf.size(), p)) text += buf.data();
+  int status = ::pclose(p);
+  if (out) *out = text;
+  return WEXITSTATUS(status);
+}
+
+TEST(CliProgram, HelpAndMisuse) {
+  std::string out;
+  EXPECT_EQ(runCli("--help", &out), 0);
+  EXPECT_NE(out.find("usage: zel-cli COMMAND"), std::string::npos);
+  EXPECT_EQ(runCli("bogus"), 64);
+  EXPECT_EQ(runCli(""), 64);
+  EXPECT_EQ(runCli("run --bogus x"), 64);
+}
+
+}  // namespace
+}  // namespace zel::cli

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "app/binlock.h"
+#include "app/pipeline.h"
+#include "support/fakehost.h"
+#include "support/tempdir.h"
+
+namespace zel {
+namespace {
+
+struct PipelineTest : ::testing::Test {
+  test::TempAppDir app;
+  test::FakeHost host;
+  Session session;
+
+  void SetUp() override {
+    session.appDir = app.path();
+    session.options.TP = 0;
+    session.options.FC = 0;
+  }
+};
+
+TEST_F(PipelineTest, RunsTheModelInBinAfterDeletingItsOldOutput) {
+  app.write("bin/basins.sbs", "old");
+  test::writeScript(app.file("bin/swat2000.exe"), "pwd > where.txt; test -e basins.sbs && echo stale > stale.txt; exit 0");
+  RunResult r = runswat(session, host);
+  EXPECT_TRUE(r.modelStarted);
+  EXPECT_FALSE(app.exists("bin/basins.sbs"));
+  EXPECT_FALSE(app.exists("bin/stale.txt"));
+  EXPECT_EQ(app.read("bin/where.txt"), app.file("bin") + "\n");
+  ASSERT_GE(host.statuses.size(), 2U);
+  EXPECT_EQ(host.statuses[host.statuses.size() - 2], "Wait one Moment, SWAT Running");
+  EXPECT_EQ(host.statuses.back(), "Run Complete");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(PipelineTest, AModelThatCannotStartIsToldThenRunCompleteFollows) {
+  RunResult r = runswat(session, host);
+  EXPECT_FALSE(r.modelStarted);
+  const std::string path = app.file("bin/swat2000.exe");
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].text, "ERROR : Unable to start " + path);
+  EXPECT_EQ(host.messages[0].icon, Icon::None);
+  EXPECT_EQ(host.messages[0].title, "");
+  EXPECT_EQ(host.events.back(), "status:Run Complete");
+}
+
+TEST_F(PipelineTest, ModelOverrideIsStartedInBin) {
+  test::writeScript(app.file("fake-model"), "pwd > where.txt");
+  session.modelOverride = app.file("fake-model");
+  runswat(session, host);
+  EXPECT_EQ(host.ranAndWaited, std::vector<std::string>{app.file("fake-model")});
+  EXPECT_EQ(app.read("bin/where.txt"), app.file("bin") + "\n");
+}
+
+TEST_F(PipelineTest, ASecondRunWaitsForTheFirstAndCanBeCancelled) {
+  BinLock other;
+  ASSERT_TRUE(other.tryAcquire(session.bin()));
+  host.waitPolls = 3;
+  RunResult r = runswat(session, host);
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_FALSE(r.modelStarted);
+  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_NE(std::find(host.statuses.begin(), host.statuses.end(),
+                      "Waiting for another run to finish"),
+            host.statuses.end());
+}
+
+TEST_F(PipelineTest, TheWaitEndsWhenTheOtherRunFinishes) {
+  auto other = std::make_shared<BinLock>();
+  ASSERT_TRUE(other->tryAcquire(session.bin()));
+  int polls = 0;
+  host.onRun = [](const std::string&, const std::string&) { return true; };
+  // The other run finishes while this one waits.
+  struct ReleasingHost : test::FakeHost {
+    std::shared_ptr<BinLock> held;
+    int* polls = nullptr;
+    bool waitUntil(const std::function<bool()>& ready, const std::string& text) override {
+      setStatus(text);
+      for (int i = 0; i < 10; ++i) {
+        ++*polls;
+        if (i == 2) held->release();
+        if (ready()) return true;
+      }
+      return false;
+    }
+  } waiting;
+  waiting.held = other;
+  waiting.polls = &polls;
+  waiting.onRun = host.onRun;
+  RunResult r = runswat(session, waiting);
+  EXPECT_FALSE(r.cancelled);
+  EXPECT_TRUE(r.modelStarted);
+  EXPECT_EQ(polls, 3);
+}
+
+TEST(BinLockTest, ReleasedWhenTheHolderGoes) {
+  test::TempAppDir app;
+  {
+    BinLock a;
+    ASSERT_TRUE(a.tryAcquire(app.file("bin")));
+    BinLock b;
+    EXPECT_FALSE(b.tryAcquire(app.file("bin")));
+  }
+  BinLock c;
+  EXPECT_TRUE(c.tryAcquire(app.file("bin")));
+  BinLock missing;
+  EXPECT_FALSE(missing.tryAcquire(app.file("nope")));
+}
+
+}  // namespace
+}  // namespace zel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace zel::test {
+
+// A host that records what the rules show and answers from a script.
+class FakeHost : public Host {
+ public:
+  struct Message {
+    std::string text;
+    Icon icon;
+    Buttons buttons;
+    std::string title;
+  };
+  struct Started {
+    std::string program;
+    std::vector<std::string> args;
+  };
+
+  // Everything the planner would have seen, in order.
+  std::vector<Message> messages;
+  std::vector<std::string> statuses;     // every status text set
+  std::vector<Started> detached;         // programs started without waiting
+  std::vector<std::string> ranAndWaited; // programs run and waited for
+  std::vector<std::string> events;       // messages and statuses interleaved: "msg:…", "status:…"
+
+  // Answers to Yes/No questions, first in first out; No when empty.
+  std::deque<Reply> replies;
+  // File dialog answers, first in first out; cancelled when empty.
+  std::deque<std::optional<std::string>> fileChoices;
+  std::vector<std::string> fileDialogTitles;
+  // What runAndWait does: by default the program really runs.
+  std::function<bool(const std::string&, const std::string&)> onRun;
+  bool startDetachedSucceeds = true;
+  // waitUntil gives up after this many polls (it never sleeps).
+  int waitPolls = 50;
+  Stamp stamp{"12/13/2026", "9:05:07 AM", "9:05 AM"};
+
+  Reply message(const std::string& text, Icon icon, Buttons buttons,
+                const std::string& title) override;
+  void setStatus(const std::string& text) override;
+  std::string status() const override { return status_; }
+  std::optional<std::string> chooseFile(FileDialogMode mode, const std::string& title,
+                                        const std::string& filterName, const std::string& pattern,
+                                        const std::string& initialDir) override;
+  bool startDetached(const std::string& program, const std::vector<std::string>& args) override;
+  bool runAndWait(const std::string& program, const std::string& workingDir) override;
+  Stamp now() override { return stamp; }
+  bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
+  void planChanged() override { ++planChanges; }
+
+  int planChanges = 0;
+
+  // Texts of the messages only.
+  std::vector<std::string> messageTexts() const;
+
+ private:
+  std::string status_ = "Ready";
+};
+
+}  // namespace zel::test
