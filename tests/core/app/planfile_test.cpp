@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/planfile.h"
+#include "app/textfile.h"
+#include "support/fakehost.h"
+#include "support/tempdir.h"
+
+namespace zel {
+namespace {
+
+Plan filledPlan() {
+  Plan p;
+  p.Owner = "José Müller";
+  p.planmaker = "A. Planner";
+  p.field = "North 40, by the creek";
+  p.mydate = "04/01/2026";
+  p.Area = "40";
+  p.slope = "5";
+  p.SL = "200";
+  p.Soil = "NfC  NIXA";
+  p.Forage = "Warm";
+  p.STP = "120";
+  p.MINF = "1000";
+  p.YG = "4";
+  p.E = "391234";
+  p.N = "4012345";
+  p.Datum = "UTM 83";
+  p.ALLP = "2.5";
+  for (std::size_t m = 0; m < 12; ++m) {
+    auto& r = p.months[m];
+    r.hay = m % 3 == 0 ? 1 : 0;
+    r.GR = std::to_string(m) + ".5";
+    r.LN = m == 3 ? "60" : "";
+    r.LP = m == 3 ? "61" : "";
+    r.CN = m == 5 ? " 20 " : "";
+    r.CP = m == 5 ? "0" : "";
+  }
+  return p;
+}
+
+// A version 1.X file: 93 lines, the old soil text, STP in lb/acre, a 1 on line 11.
+std::vector<std::string> version1Lines(const std::string& stp) {
+  auto lines = planFileLines(filledPlan(), "old status");
+  lines.resize(93);
+  lines[7] = "ALLEGHENY";
+  lines[9] = stp;
+  lines[10] = "1";
+  return lines;
+}
+
+TEST(PlanFile, SaveAndLoadRestoreEveryFieldButAllocationAndStatus) {
+  test::TempDir dir;
+  test::FakeHost host;
+  Plan saved = filledPlan();
+  ASSERT_TRUE(saveplan(saved, "All entries ok", dir.file("north40.zel"), nullptr));
+  const std::string bytes = dir.read("north40.zel");
+  EXPECT_EQ(bytes.substr(0, 13), "Jos\xE9 M\xFCller\r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 14), "Version 2.0 \r\n");
+
+  Session s;
+  s.plan.ALLP = "9";
+  ASSERT_TRUE(loadplan(s, host, dir.file("north40.zel")));
+  Plan expected = saved;
+  expected.ALLP = "9";
+  EXPECT_EQ(s.plan, expected);
+  EXPECT_EQ(host.status(), "Load Complete Version 2.0 ---");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.planChanges, 1);
+}
+
+TEST(PlanFile, LayoutOfTheLines) {
+  auto lines = planFileLines(filledPlan(), "Ready");
+  ASSERT_EQ(lines.size(), 94U);
+  EXPECT_EQ(lines[7], "NfC  NIXA");
+  EXPECT_EQ(lines[10], "");
+  EXPECT_EQ(lines[11], "");
+  EXPECT_EQ(lines[13], "2.5");
+  EXPECT_EQ(lines[14], "Ready");
+  EXPECT_EQ(lines[15], "1");   // January hay
+  EXPECT_EQ(lines[16], "0.5"); // January stocking rate
+  EXPECT_EQ(lines[15 + 6 * 5 + 4], " 20 ");  // June commercial N
+  EXPECT_EQ(lines[87], "4");
+  EXPECT_EQ(lines[88], "");
+  EXPECT_EQ(lines[89], "");
+  EXPECT_EQ(lines[92], "UTM 83");
+}
+
+TEST(PlanFile, PlaceholdersAndOddHayValues) {
+  Plan p;  // defaults: "Choose a Soil" and friends
+  auto lines = planFileLines(p, "Ready");
+  EXPECT_EQ(lines[7], "Choose a Soil");
+  lines[15] = "2";
+  lines[21] = "-1";
+  lines[27] = "0";
+  std::string error;
+  auto parsed = parsePlanLines(lines, Plan{}, PlanLoadMode::Interactive, &error);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_EQ(parsed->plan.Soil, "Choose a Soil");
+  EXPECT_EQ(parsed->plan.months[0].hay, 1);
+  EXPECT_EQ(parsed->plan.months[1].hay, 1);
+  EXPECT_EQ(parsed->plan.months[2].hay, 0);
+}
+
+TEST(PlanFile, ExtensionRule) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"north40", "north40.zel"},         {"north40.ZEL", "north40.ZEL"},
+      {"north40.zel", "north40.zel"},     {"north40.Zel", "north40.Zel.zel"},
+      {"/p/a.b/north40", "/p/a.b/north40.zel"}, {"zel", "zel.zel"}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(withZelExtension(in), out);
+}
+
+TEST(PlanFile, GetFolder) {
+  EXPECT_EQ(getfolder("/home/p/plans/a.zel"), "/home/p/plans/");
+  EXPECT_EQ(getfolder("C:\\zel\\plans\\a.zel"), "C:\\zel\\plans\\");
+  EXPECT_EQ(getfolder("a.zel"), "");
+}
+
+TEST(PlanFile, Version1IsConvertedInteractively) {
+  struct Case {
+    const char* stp;
+    const char* interactive;
+    const char* batch;
+  };
+  const Case cases[] = {{"100", "75", "75.0018750468762"},
+                        {"50", "38", "37.5009375234381"},
+                        {" 4 ", "3", "3.00007500187505"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stp);
+    test::TempDir dir;
+    ASSERT_TRUE(writeTextFile(dir.file("old.zel"), version1Lines(c.stp)));
+    test::FakeHost host;
+    Session s;
+    ASSERT_TRUE(loadplan(s, host, dir.file("old.zel")));
+    EXPECT_EQ(s.plan.STP, c.interactive);
+    EXPECT_EQ(s.plan.Soil, "     ALLEGHENY");
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].text,
+              "STP Changed from lb/acre (0-4in) to ppm as used in Version 2.0");
+    EXPECT_EQ(host.status(),
+              "Load Complete Version 1.X--- STP Changed from lb/acre (0-4in) to ppm as used in "
+              "Version 2.0");
+
+    Session b;
+    std::string error;
+    ASSERT_TRUE(loadbatchplan(b, dir.file("old.zel"), &error)) << error;
+    EXPECT_EQ(b.plan.STP, c.batch);
+    EXPECT_EQ(b.plan.Soil, "     ALLEGHENY");
+  }
+}
+
+TEST(PlanFile, LinesAfterTheLastAreIgnored) {
+  auto lines = planFileLines(filledPlan(), "x");
+  lines.push_back("extra");
+  lines.push_back("more");
+  auto parsed = parsePlanLines(lines, Plan{}, PlanLoadMode::Interactive, nullptr);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->versionText, "Version 2.0 ");
+}
+
+TEST(PlanFile, EveryFailureLeavesThePlanUntouched) {
+  auto shortFile = planFileLines(filledPlan(), "x");
+  shortFile.resize(93);  // a current file without its version line
+  auto badHay = planFileLines(filledPlan(), "x");
+  badHay[21] = "yes";
+  auto badStp = version1Lines("lots");
+  auto tiny = std::vector<std::string>{"Owner", "Dev"};
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {shortFile, "version line 94"},
+      {badHay, "line 22"},
+      {badStp, "line 10"},
+      {tiny, "before line 93"}};
+  for (const auto& [lines, where] : cases) {
+    SCOPED_TRACE(where);
+    test::TempDir dir;
+    ASSERT_TRUE(writeTextFile(dir.file("bad.zel"), lines));
+    test::FakeHost host;
+    Session s;
+    s.plan.Owner = "kept";
+    const Plan before = s.plan;
+    EXPECT_FALSE(loadplan(s, host, dir.file("bad.zel")));
+    EXPECT_EQ(s.plan, before);
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].icon, Icon::Critical);
+    EXPECT_NE(host.messages[0].text.find(dir.file("bad.zel")), std::string::npos);
+    EXPECT_NE(host.messages[0].text.find(where), std::string::npos);
+    EXPECT_EQ(host.status(), "Ready");
+    std::string error;
+    EXPECT_FALSE(loadbatchplan(s, dir.file("bad.zel"), &error));
+    EXPECT_EQ(s.plan, before);
+  }
+  test::FakeHost host;
+  Session s;
+  EXPECT_FALSE(loadplan(s, host, "/nonexistent/plan.zel"));
+  EXPECT_NE(host.messages.at(0).text.find("/nonexistent/plan.zel"), std::string::npos);
+}
+
+TEST(PlanFile, SaveCommandAsksBeforeReplacingAndReportsTheName) {
+  test::TempAppDir app;
+  Session s;
+  s.appDir = app.path();
+  s.plan = filledPlan();
+  test::FakeHost host;
+  host.setStatus("All entries ok");
+  app.write("plans/north40.zel", "earlier");
+  // First answer No: the dialog comes back; then a new name is chosen.
+  host.fileChoices = {app.file("plans/north40"), app.file("plans/south")};
+  host.replies = {Reply::No};
+  saveCommand(s, host);
+  EXPECT_EQ(app.read("plans/north40.zel"), "earlier");
+  ASSERT_EQ(host.messages.size(), 2U);
+  EXPECT_EQ(host.messages[0].text, "Replace existing file?");
+  EXPECT_EQ(host.messages[0].title, "Confirm File Replace");
+  EXPECT_EQ(host.messages[0].icon, Icon::Exclamation);
+  EXPECT_EQ(host.messages[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(host.messages[1].text, "Data Saved to " + app.file("plans/south.zel"));
+  EXPECT_EQ(host.status(), "Save Complete");
+  auto lines = readTextLines(app.file("plans/south.zel"));
+  ASSERT_TRUE(lines);
+  EXPECT_EQ((*lines)[14], "All entries ok");
+
+  host.fileChoices = {app.file("plans/north40.zel")};
+  host.replies = {Reply::Yes};
+  saveCommand(s, host);
+  EXPECT_EQ(readTextLines(app.file("plans/north40.zel"))->at(0), "José Müller");
+}
+
+TEST(PlanFile, AFailedSaveKeepsTheEarlierFileAndSaysWhy) {
+  test::TempAppDir app;
+  Session s;
+  s.appDir = app.path();
+  test::FakeHost host;
+  host.fileChoices = {app.file("missing-folder/x.zel")};
+  saveCommand(s, host);
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].icon, Icon::Critical);
+  EXPECT_EQ(host.status(), "Ready");
+
+  app.write("plans/keep.zel", "earlier");
+  std::string error;
+  // A folder standing where the temporary file's rename must land makes the rename fail.
+  EXPECT_TRUE(saveplan(s.plan, "x", app.file("plans/keep.zel"), &error));
+  std::filesystem::create_directories(app.file("plans/dir.zel/inner"));
+  EXPECT_FALSE(saveplan(s.plan, "x", app.file("plans/dir.zel"), &error));
+  EXPECT_TRUE(std::filesystem::is_directory(app.file("plans/dir.zel/inner")));
+}
+
+TEST(PlanFile, CancellingADialogChangesNothing) {
+  test::TempAppDir app;
+  Session s;
+  s.appDir = app.path();
+  test::FakeHost host;
+  saveCommand(s, host);
+  loadCommand(s, host);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.statuses.empty());
+  EXPECT_EQ(s.plan, Plan{});
+}
+
+}  // namespace
+}  // namespace zel
