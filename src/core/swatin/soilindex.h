@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/host.h"
+#include "app/session.h"
+
+namespace zel {
+
+// The hydrologic soil group of a soil series from AppDir/soils/soilindex.txt
+// ("NAME,GROUP" a line; the last line naming the series wins). When no line
+// names it: the message "Hygroup for soil not found." and "". When the index
+// cannot be read: an error box naming it, and nothing.
+std::optional<std::string> findhygroup(const Session& session, Host& host,
+                                       std::string_view seriesName);
+
+}  // namespace zel
