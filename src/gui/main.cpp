@@ -1,0 +1,31 @@
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "app/startup.h"
+#include "app/version.h"
+#include "mymain.h"
+#include "qthost.h"
+#include "startup.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(zel::kAppTitle);
+  // Only the main window's close ends the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  zel::Session session;
+  session.appDir = zel::runningProgramDir();
+  QtHost host;
+  MyMain window(session, host);
+  host.setStatusBox(window.statusBox());
+  host.setPlanChangedHandler([&window] { window.refreshFromPlan(); });
+
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  Startup startup(session, host, window, zel::commandLineText(args));
+  window.setRestartHandler([&startup] { startup.run(); });
+  startup.run();
+  return QApplication::exec();
+}

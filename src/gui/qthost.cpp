@@ -1,0 +1,137 @@
+#include "qthost.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "app/version.h"
+#include "busyguard.h"
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QMessageBox::Icon boxIcon(zel::Icon icon) {
+  switch (icon) {
+    case zel::Icon::Information: return QMessageBox::Information;
+    case zel::Icon::Exclamation: return QMessageBox::Warning;
+    case zel::Icon::Critical: return QMessageBox::Critical;
+    case zel::Icon::Question: return QMessageBox::Question;
+    case zel::Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+zel::Reply QtHost::message(const std::string& text, zel::Icon icon, zel::Buttons buttons,
+                           const std::string& title) {
+  QMessageBox box(boxIcon(icon), title.empty() ? QString(zel::kAppTitle) : q(title), q(text),
+                  buttons == zel::Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
+                                                 : QMessageBox::Ok,
+                  QApplication::activeWindow());
+  const int answer = box.exec();
+  if (buttons == zel::Buttons::Ok) return zel::Reply::Ok;
+  return answer == QMessageBox::Yes ? zel::Reply::Yes : zel::Reply::No;
+}
+
+void QtHost::setStatus(const std::string& text) {
+  status_ = text;
+  if (!statusBox_) return;
+  statusBox_->setPlainText(q(text));
+  // The command keeps the event loop busy; show the text now.
+  statusBox_->repaint();
+}
+
+std::string QtHost::status() const { return status_; }
+
+std::optional<std::string> QtHost::chooseFile(zel::FileDialogMode mode, const std::string& title,
+                                              const std::string& filterName,
+                                              const std::string& pattern,
+                                              const std::string& initialDir) {
+  const QString filter = q(filterName) + " (" + q(pattern) + ")";
+  QString chosen;
+  if (mode == zel::FileDialogMode::Save) {
+    // The replace question is the program's own.
+    chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), q(initialDir),
+                                          filter, nullptr, QFileDialog::DontConfirmOverwrite);
+  } else {
+    chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(initialDir),
+                                          filter);
+  }
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+bool QtHost::startDetached(const std::string& program, const std::vector<std::string>& args) {
+  QStringList list;
+  for (const auto& a : args) list << q(a);
+  return QProcess::startDetached(q(program), list);
+}
+
+bool QtHost::runAndWait(const std::string& program, const std::string& workingDir) {
+  BusyGuard::Scope busy;
+  QProcess process;
+  process.setProgram(q(program));
+  process.setWorkingDirectory(q(workingDir));
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  QEventLoop loop;
+  bool failed = false;
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+    if (e == QProcess::FailedToStart) {
+      failed = true;
+      loop.quit();
+    }
+  });
+  process.start();
+  // No time limit: the windows repaint while the model runs.
+  if (!failed && process.state() != QProcess::NotRunning) loop.exec();
+  if (process.state() != QProcess::NotRunning) process.waitForFinished(-1);
+  return !failed;
+}
+
+zel::Stamp QtHost::now() {
+  const QDateTime t = QDateTime::currentDateTime();
+  const QLocale locale = QLocale::system();
+  return {locale.toString(t.date(), QLocale::ShortFormat).toStdString(),
+          locale.toString(t.time(), QLocale::LongFormat).toStdString(),
+          locale.toString(t.time(), QLocale::ShortFormat).toStdString()};
+}
+
+void QtHost::processEvents() { QCoreApplication::processEvents(); }
+
+bool QtHost::waitUntil(const std::function<bool()>& ready, const std::string& waitingText) {
+  if (ready()) return true;
+  setStatus(waitingText);
+  QProgressDialog dialog(q(waitingText), "Cancel", 0, 0, QApplication::activeWindow());
+  dialog.setWindowTitle(zel::kAppTitle);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setMinimumDuration(0);
+  QEventLoop loop;
+  bool done = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (ready()) {
+      done = true;
+      loop.quit();
+    }
+  });
+  QObject::connect(&dialog, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+  poll.start(200);
+  dialog.show();
+  loop.exec();
+  return done;
+}
+
+void QtHost::planChanged() {
+  if (onPlanChanged_) onPlanChanged_();
+}

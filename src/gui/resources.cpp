@@ -1,0 +1,5 @@
+#include "resources.h"
+
+#include <QtGlobal>
+
+void initZelResources() { Q_INIT_RESOURCE(zel); }

@@ -1,0 +1,38 @@
+#include "startup.h"
+
+#include <QTimer>
+
+#include "app/planfile.h"
+#include "app/startup.h"
+#include "frmsplash.h"
+#include "mymain.h"
+
+Startup::Startup(zel::Session& session, zel::Host& host, MyMain& main, std::string commandLine)
+    : session_(session),
+      host_(host),
+      main_(main),
+      planPath_(zel::planPathFromCommandLine(commandLine)) {}
+
+void Startup::run() {
+  if (!planPath_.empty()) {
+    // A failed load has told the planner; the window opens with what it held.
+    zel::loadplan(session_, host_, planPath_);
+    showMain();
+    return;
+  }
+  if (splash_) return;
+  splash_ = new FrmSplash;
+  connect(splash_, &FrmSplash::dismissed, this, [this] { showMain(); });
+  splash_->show();
+  splash_->repaint();
+  QTimer::singleShot(2000, this, [this] {
+    showMain();
+    if (splash_) splash_->close();
+  });
+}
+
+void Startup::showMain() {
+  if (!main_.isVisible()) main_.show();
+  main_.raise();
+  main_.activateWindow();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <string>
+
+#include "app/host.h"
+#include "app/session.h"
+#include "frmsplash.h"
+
+class MyMain;
+
+// Start-up: the splash for two seconds, or the plan named on the command
+// line; then the main window. The Image2 picture runs it again.
+class Startup : public QObject {
+  Q_OBJECT
+ public:
+  Startup(zel::Session& session, zel::Host& host, MyMain& main, std::string commandLine);
+
+  void run();
+  FrmSplash* splash() const { return splash_; }
+
+ private:
+  void showMain();
+
+  zel::Session& session_;
+  zel::Host& host_;
+  MyMain& main_;
+  std::string planPath_;
+  QPointer<FrmSplash> splash_;
+};

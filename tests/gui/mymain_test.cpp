@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/planfile.h"
+#include "app/textfile.h"
+#include "frmsplash.h"
+#include "mymain.h"
+#include "startup.h"
+#include "support/fakehost.h"
+#include "support/tempdir.h"
+
+namespace {
+
+template <typename W>
+W* child(QWidget& w, const char* name) {
+  auto* c = w.findChild<W*>(name);
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+struct MainWindowTest : ::testing::Test {
+  zel::test::TempAppDir app;
+  zel::Session session;
+  zel::test::FakeHost host;
+  std::unique_ptr<MyMain> window;
+
+  void SetUp() override {
+    session.appDir = app.path();
+    window = std::make_unique<MyMain>(session, host);
+  }
+};
+
+TEST_F(MainWindowTest, TitleDefaultsLabelsAndTooltips) {
+  EXPECT_EQ(window->windowTitle(), "ZEL Calculator - Lake Zuzar/Radidavo Basin Version 2.0");
+  EXPECT_EQ(child<QLineEdit>(*window, "ALLP")->text(), "0");
+  EXPECT_EQ(child<QLineEdit>(*window, "Owner")->text(), "");
+  EXPECT_EQ(child<QLineEdit>(*window, "Owner")->toolTip(), "Enter Filed Owner Name.");
+  auto* soil = child<QComboBox>(*window, "Soil");
+  EXPECT_EQ(soil->currentText(), "Choose a Soil");
+  EXPECT_EQ(soil->count(), 65);
+  EXPECT_EQ(soil->itemText(0), "     ALLEGHENY");
+  EXPECT_EQ(soil->itemText(63), "WeD  WABEN");
+  EXPECT_EQ(child<QComboBox>(*window, "Forage")->currentText(), "Choose");
+  EXPECT_EQ(child<QComboBox>(*window, "Datum")->currentText(), "Datum");
+  EXPECT_EQ(child<QLineEdit>(*window, "MINF")->toolTip(),
+            "Minimum dry forage at which grazing is halted. Press \"Ref.\" for additional "
+            "Guidance.");
+  EXPECT_EQ(child<QPlainTextEdit>(*window, "mystatus")->toPlainText(), "Ready");
+  EXPECT_TRUE(child<QPlainTextEdit>(*window, "mystatus")->isReadOnly());
+  EXPECT_EQ(child<QLabel>(*window, "myhide")->text(), "Label46");
+  EXPECT_FALSE(child<QLabel>(*window, "myhide")->isVisible());
+  for (int m = 0; m < 12; ++m)
+    EXPECT_FALSE(child<QCheckBox>(*window, QString("hay(%1)").arg(m).toUtf8())->isChecked());
+  EXPECT_EQ(child<QPushButton>(*window, "run")->toolTip(), "Press to run ZEL Calculator.");
+  EXPECT_EQ(child<QPushButton>(*window, "stockset")->text(), "All  ");
+  QStringList labels;
+  for (auto* l : window->findChildren<QLabel*>()) labels << l->text();
+  for (const char* l : {"Field Owner", "Plan Developer", "Date MM/DD/YYYY", "Dominant Soil",
+                        "P Allocation  lb/acre/year", "Status and Warnings", "Febuary",
+                        "Stocking Rate (AU/acre)", "Litter (lb/acre)", "Commercial (lb/acre)"})
+    EXPECT_TRUE(labels.contains(l)) << l;
+}
+
+TEST_F(MainWindowTest, EditsGoStraightIntoThePlan) {
+  QTest::keyClicks(child<QLineEdit>(*window, "Owner"), " ");
+  EXPECT_EQ(session.plan.Owner, " ");
+  QTest::keyClicks(child<QLineEdit>(*window, "GR(3)"), "0.5");
+  EXPECT_EQ(session.plan.months[3].GR, "0.5");
+  auto* soil = child<QComboBox>(*window, "Soil");
+  soil->setEditText("MY OWN SOIL");
+  EXPECT_EQ(session.plan.Soil, "MY OWN SOIL");
+  soil->setCurrentIndex(4);
+  EXPECT_EQ(session.plan.Soil, "BaB  BATES");
+  child<QCheckBox>(*window, "hay(11)")->setChecked(true);
+  EXPECT_EQ(session.plan.months[11].hay, 1);
+}
+
+TEST_F(MainWindowTest, ThePlanShowsAfreshAfterAChange) {
+  session.plan.Owner = "Ann";
+  session.plan.Soil = "NfC  NIXA";
+  session.plan.months[1].hay = 1;
+  session.plan.months[2].CP = "40";
+  window->refreshFromPlan();
+  EXPECT_EQ(child<QLineEdit>(*window, "Owner")->text(), "Ann");
+  EXPECT_EQ(child<QComboBox>(*window, "Soil")->currentText(), "NfC  NIXA");
+  EXPECT_TRUE(child<QCheckBox>(*window, "hay(1)")->isChecked());
+  EXPECT_EQ(child<QLineEdit>(*window, "CP(2)")->text(), "40");
+  EXPECT_EQ(session.plan.Soil, "NfC  NIXA");
+}
+
+TEST_F(MainWindowTest, AllCopiesJanuaryToEveryMonth) {
+  QTest::keyClicks(child<QLineEdit>(*window, "GR(0)"), "0.5");
+  QTest::mouseClick(child<QPushButton>(*window, "stockset"), Qt::LeftButton);
+  for (int m = 0; m < 12; ++m)
+    EXPECT_EQ(child<QLineEdit>(*window, QString("GR(%1)").arg(m).toUtf8())->text(), "0.5");
+}
+
+TEST_F(MainWindowTest, RunStartsTheModelInBin) {
+  session.options.TP = 0;
+  session.options.FC = 0;
+  host.onRun = [](const std::string&, const std::string&) { return false; };
+  QTest::mouseClick(child<QPushButton>(*window, "run"), Qt::LeftButton);
+  ASSERT_EQ(host.ranAndWaited.size(), 1U);
+  EXPECT_EQ(host.ranAndWaited[0], app.file("bin/swat2000.exe"));
+  EXPECT_EQ(host.statuses.back(), "Run Complete");
+}
+
+TEST_F(MainWindowTest, StartupLoadsThePlanNamedOnTheCommandLine) {
+  zel::Plan p;
+  p.Owner = "From file";
+  ASSERT_TRUE(zel::saveplan(p, "x", app.file("plans/my plan.zel"), nullptr));
+  Startup startup(session, host, *window, "\"" + app.file("plans/my plan.zel") + "\"");
+  startup.run();
+  EXPECT_EQ(session.plan.Owner, "From file");
+  EXPECT_EQ(host.status(), "Load Complete Version 2.0 ---");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(startup.splash(), nullptr);
+
+  // Image2 runs start-up again: the file replaces the edits.
+  session.plan.Owner = "edited";
+  startup.run();
+  EXPECT_EQ(session.plan.Owner, "From file");
+}
+
+TEST_F(MainWindowTest, AMissingPlanIsToldAndTheWindowOpensWithDefaults) {
+  Startup startup(session, host, *window, app.file("plans/none.zel"));
+  startup.run();
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_NE(host.messages[0].text.find(app.file("plans/none.zel")), std::string::npos);
+  EXPECT_EQ(session.plan, zel::Plan{});
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, SplashClosesOnAKeyAndShowsTheMainWindow) {
+  Startup startup(session, host, *window, "");
+  startup.run();
+  ASSERT_NE(startup.splash(), nullptr);
+  EXPECT_FALSE(window->isVisible());
+  auto* label = startup.splash()->findChild<QLabel*>("lblVersion");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Version 2.0 ");
+  QTest::keyClick(startup.splash(), Qt::Key_Space);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window->isVisible());
+  QTest::qWait(50);
+  EXPECT_EQ(startup.splash(), nullptr);
+}
+
+TEST_F(MainWindowTest, SplashGoesAfterTwoSeconds) {
+  Startup startup(session, host, *window, "");
+  startup.run();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 4000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return startup.splash() == nullptr; }, 1000));
+}
+
+}  // namespace
