@@ -49,7 +49,11 @@ TEST_F(CheckCli, PrintsTheChecksMessagesInOrderOnStdout) {
   const std::vector<CliCase> cases = {
       {"sound", [](Plan&) {}, "", ""},
       {"warnings only",
-       [](Plan& p) { p.STP = "2000"; p.MINF = "100"; p.YG = "10"; },
+       [](Plan& p) {
+         p.STP = "2000";
+         p.MINF = "100";
+         p.YG = "10";
+       },
        "warning: STP is very high\n"
        "warning: Min Dry forage will allow severe overgrazing\n"
        "warning: Yield Goal is very high\n",
@@ -59,16 +63,28 @@ TEST_F(CheckCli, PrintsTheChecksMessagesInOrderOnStdout) {
        "error: STP unrealisticly high\n"},
       {"owner missing", [](Plan& p) { p.Owner.clear(); }, "error: Owner Name Required\n",
        "error: Owner Name Required\n"},
-      {"month rules", [](Plan& p) { p.MINF = "0"; p.months[5].GR = "many"; },
+      {"month rules",
+       [](Plan& p) {
+         p.MINF = "0";
+         p.months[5].GR = "many";
+       },
        "warning: Min Dry forage will allow severe overgrazing\n"
        "error: Stocking rates must be Numeric\n",
        ""},
       {"fertiliser text in August", [](Plan& p) { p.months[7].CN = "ten"; },
        "error: Fertilizer rates must be numeric\n", "error: Fertilizer rates must be numeric\n"},
       {"nitrogen over the need",
-       [](Plan& p) { p.Forage = "Mixed"; p.YG = "2.5"; p.months[3].LN = "200"; },
+       [](Plan& p) {
+         p.Forage = "Mixed";
+         p.YG = "2.5";
+         p.months[3].LN = "200";
+       },
        "error: Nitrogen appliaction exceedes yield goal requirement of 137.5\n", ""},
-      {"commercial P with high STP", [](Plan& p) { p.STP = "130"; p.months[11].CP = "20"; },
+      {"commercial P with high STP",
+       [](Plan& p) {
+         p.STP = "130";
+         p.months[11].CP = "20";
+       },
        "warning: Commercial Phosphorus will not increase yields in pastures with STP greater "
        "than 120\n",
        ""},

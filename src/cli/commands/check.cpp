@@ -15,8 +15,7 @@ class CheckOutputHost : public ConsoleHost {
  public:
   CheckOutputHost() : ConsoleHost(stdout) {}
 
-  Reply message(const std::string& text, Icon icon, Buttons buttons,
-                const std::string&) override {
+  Reply message(const std::string& text, Icon icon, Buttons buttons, const std::string&) override {
     std::printf("%s: %s\n", icon == Icon::Critical ? "error" : "warning", text.c_str());
     std::fflush(stdout);
     return buttons == Buttons::YesNo ? Reply::No : Reply::Ok;

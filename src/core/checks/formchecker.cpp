@@ -8,7 +8,8 @@ namespace zel {
 
 int checkentries(Plan& plan, Host& host) {
   host.setStatus("Checking Entries");
-  std::string error = applyFieldRules(plan, [&host](const std::string& text) { host.message(text); });
+  std::string error =
+      applyFieldRules(plan, [&host](const std::string& text) { host.message(text); });
   if (error.empty()) {
     MonthWalkResult walk = walkMonths(plan, MonthWalk::Full);
     if (walk.emptied) host.planChanged();

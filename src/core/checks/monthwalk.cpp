@@ -27,11 +27,17 @@ bool emptyBlankEntries(MonthRow& row) {
 
 // Amounts go into single-precision totals and the model's files, so one
 // beyond the single range is no usable number.
-bool badAmount(const std::string& text) { return !text.empty() && !isSingleNumeric(text); }
+bool badAmount(const std::string& text) {
+  return !text.empty() && !isSingleNumeric(text);
+}
 
-bool negative(const std::string& text) { return !text.empty() && toNumber(text) < 0; }
+bool negative(const std::string& text) {
+  return !text.empty() && toNumber(text) < 0;
+}
 
-float amount(const std::string& text) { return text.empty() ? 0.0F : toSingle(text); }
+float amount(const std::string& text) {
+  return text.empty() ? 0.0F : toSingle(text);
+}
 
 // The rules of one month after its blanks were emptied; empty when it passes.
 std::string checkMonth(const MonthRow& row, MonthWalk mode, MonthWalkResult& totals) {
