@@ -1,12 +1,14 @@
 #include "commands.h"
 
-#include <array>
+#include "commands/check.h"
 
 namespace zel::cli {
 
 // Each command lives in commands/<name>.cpp.
 namespace {
-const std::array<Command, 0> kCommands{};
+const Command kCommands[] = {
+    {"check", checkCommand},
+};
 }  // namespace
 
 const Command* findCommand(std::string_view name) {

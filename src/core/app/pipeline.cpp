@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/binlock.h"
+#include "checks/formchecker.h"
 
 namespace zel {
 
@@ -20,8 +21,10 @@ std::string modelProgram(const Session& session) {
 RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   RunResult result;
   const ToolOptions& opt = session.options;
-  (void)opt;
   (void)reportPath;
+
+  // The input checks run whatever the integrity check found.
+  if (opt.FC == 1) result.checks = checkentries(session.plan, host);
 
   // Both guards ran and told the planner themselves; the run adds no message.
   if (result.integrity != 0 || result.checks != 0) return result;

@@ -1,0 +1,36 @@
+#include "checks/formchecker.h"
+
+#include "checks/fieldrules.h"
+#include "checks/monthwalk.h"
+#include "checks/yearrules.h"
+
+namespace zel {
+
+int checkentries(Plan& plan, Host& host) {
+  host.setStatus("Checking Entries");
+  std::string error =
+      applyFieldRules(plan, [&host](const std::string& text) { host.message(text); });
+  if (error.empty()) {
+    MonthWalkResult walk = walkMonths(plan, MonthWalk::Full);
+    if (walk.emptied) host.planChanged();
+    error = walk.error;
+    if (error.empty()) error = nitrogenError(plan, walk.nitrogen);
+    if (error.empty()) {
+      std::string warning = commercialPhosphorusWarning(plan, walk.commercialP);
+      if (!warning.empty()) host.message(warning);
+    }
+  }
+  if (!error.empty()) host.message(error, Icon::Critical);
+  const int result = error.empty() ? 0 : 1;
+  host.setStatus(result != 0 ? "One or more problems found, revise inputs" : "All entries ok");
+  return result;
+}
+
+std::string checkbatch(Plan& plan) {
+  std::string error = applyFieldRules(plan, nullptr);
+  if (!error.empty()) return error;
+  // Batch keeps no totals, so neither the nitrogen nor the phosphorus rule runs.
+  return walkMonths(plan, MonthWalk::Reduced).error;
+}
+
+}  // namespace zel

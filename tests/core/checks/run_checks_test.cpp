@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/pipeline.h"
+#include "support/fakehost.h"
+#include "support/tempdir.h"
+
+namespace zel {
+namespace {
+
+struct RunChecksTest : ::testing::Test {
+  test::TempAppDir app;
+  test::FakeHost host;
+  Session session;
+
+  void SetUp() override {
+    session.appDir = app.path();
+    session.options.TP = 0;
+    host.onRun = [](const std::string&, const std::string&) { return true; };
+    // A fresh plan: no owner, so the checks stop it.
+  }
+
+  bool checked() const {
+    return std::find(host.statuses.begin(), host.statuses.end(), "Checking Entries") !=
+           host.statuses.end();
+  }
+};
+
+TEST_F(RunChecksTest, APlanFailingTheChecksStopsBeforeTheModel) {
+  app.write("bin/basins.sbs", "old");
+  RunResult r = runswat(session, host);
+  EXPECT_EQ(r.checks, 1);
+  EXPECT_FALSE(r.modelStarted);
+  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_TRUE(app.exists("bin/basins.sbs"));
+  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Owner Name Required"});
+  EXPECT_EQ(host.status(), "One or more problems found, revise inputs");
+}
+
+TEST_F(RunChecksTest, ChecksOffSkipsThem) {
+  session.options.FC = 0;
+  RunResult r = runswat(session, host);
+  EXPECT_EQ(r.checks, 0);
+  EXPECT_FALSE(checked());
+  const auto texts = host.messageTexts();
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Owner Name Required"), texts.end());
+}
+
+}  // namespace
+}  // namespace zel
