@@ -1,0 +1,44 @@
+#include "tools/batchlist.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace zel {
+
+FolderListing listbatchfolder(const std::string& folder, std::size_t limit) {
+  namespace fs = std::filesystem;
+  FolderListing listing;
+  std::vector<std::string> files;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) {
+    listing.readable = false;
+    return listing;
+  }
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::error_code kindError;
+    // Links to plain files count as the files they lead to.
+    if (it->is_regular_file(kindError)) files.push_back(it->path().filename().string());
+  }
+  if (ec) listing.readable = false;
+  std::sort(files.begin(), files.end());
+  listing.found = files.size();
+  if (files.size() > limit) files.resize(limit);
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  listing.names.reserve(files.size());
+  for (const auto& f : files) listing.names.push_back(prefix + f);
+  return listing;
+}
+
+bool isBatchPlanName(const std::string& name) {
+  return name.size() >= 3 && name.compare(name.size() - 3, 3, "zel") == 0;
+}
+
+std::string batchOutputPath(const std::string& planPath) {
+  const std::size_t keep = planPath.size() >= 4 ? planPath.size() - 4 : 0;
+  return planPath.substr(0, keep) + ".out";
+}
+
+}  // namespace zel

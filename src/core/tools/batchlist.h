@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+// A batch lists at most this many names of its folder.
+inline constexpr std::size_t kBatchListLimit = 5000;
+
+struct FolderListing {
+  std::vector<std::string> names;  // full paths, sorted by name, at most the limit
+  std::size_t found = 0;           // files in the folder, listed or not
+  bool readable = true;            // false when the folder could not be read
+};
+
+// The files of folder (every plain file, hidden ones too; no sub-folders),
+// as full paths sorted by name so that a batch runs in a reproducible order.
+// Beyond limit names the rest are left out and only counted.
+FolderListing listbatchfolder(const std::string& folder, std::size_t limit = kBatchListLimit);
+
+// A name is run as a plan when its last three characters are exactly "zel".
+bool isBatchPlanName(const std::string& name);
+
+// The plan's report path: the name without its last four characters, then ".out".
+std::string batchOutputPath(const std::string& planPath);
+
+}  // namespace zel
