@@ -17,8 +17,8 @@ TEST(BatchListTest, ListsEveryFileSortedByNameButNoFolders) {
   std::filesystem::create_symlink(dir.file("gone"), dir.file("broken.zel"));
   const FolderListing listing = listbatchfolder(dir.path());
   EXPECT_TRUE(listing.readable);
-  const std::vector<std::string> expected = {dir.file(".hidden"), dir.file("a.ZEL"),
-                                             dir.file("b.zel"),   dir.file("c.zel"),
+  const std::vector<std::string> expected = {dir.file(".hidden"),  dir.file("a.ZEL"),
+                                             dir.file("b.zel"),    dir.file("c.zel"),
                                              dir.file("link.zel"), dir.file("notes.txt")};
   EXPECT_EQ(listing.names, expected);
   EXPECT_EQ(listing.found, expected.size());
@@ -30,8 +30,7 @@ TEST(BatchListTest, StopsAtTheLimitAndCountsTheRest) {
   test::TempDir dir;
   for (const char* name : {"d", "a", "c", "b"}) dir.write(name, "");
   const FolderListing listing = listbatchfolder(dir.path(), 3);
-  EXPECT_EQ(listing.names,
-            (std::vector<std::string>{dir.file("a"), dir.file("b"), dir.file("c")}));
+  EXPECT_EQ(listing.names, (std::vector<std::string>{dir.file("a"), dir.file("b"), dir.file("c")}));
   EXPECT_EQ(listing.found, 4U);
 }
 
@@ -49,10 +48,14 @@ TEST(BatchListTest, PlanNamesEndInLowerCaseZel) {
     const char* name;
     bool plan;
   };
-  const Case cases[] = {{"/f/north40.zel", true}, {"/f/north40.ZEL", false},
-                        {"/f/north40.Zel", false}, {"/f/hazel", true},
-                        {"/f/plan.zelx", false},   {"zel", true},
-                        {"el", false},             {"", false}};
+  const Case cases[] = {{"/f/north40.zel", true},
+                        {"/f/north40.ZEL", false},
+                        {"/f/north40.Zel", false},
+                        {"/f/hazel", true},
+                        {"/f/plan.zelx", false},
+                        {"zel", true},
+                        {"el", false},
+                        {"", false}};
   for (const auto& c : cases) EXPECT_EQ(isBatchPlanName(c.name), c.plan) << c.name;
 }
 

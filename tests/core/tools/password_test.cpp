@@ -2,43 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "support/scopedenv.h"
 #include "support/tempdir.h"
 
 namespace zel {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      ::setenv(name, value, 1);
-    else
-      ::unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test::ScopedVariable;
 
 TEST(PasswordTest, ComparedExactly) {
   struct Case {
     const char* typed;
     bool opens;
   };
-  const Case cases[] = {{"marbled", true},  {"Marbled", false}, {"marbled ", false},
+  const Case cases[] = {{"marbled", true},   {"Marbled", false}, {"marbled ", false},
                         {" marbled", false}, {"marble", false},  {"marbledd", false},
                         {"", false},         {"MARBLED", false}};
   for (const auto& c : cases)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/host.h"
+#include "app/session.h"
+
+class FrmLogin;
+class SpTools;
+
+// The developer tools of one run of the program: the login window and the
+// options window it guards, each created on its first opening and kept to the
+// end of the program.
+class DevTools {
+ public:
+  DevTools(zel::Session& session, zel::Host& host);
+  ~DevTools();
+  DevTools(const DevTools&) = delete;
+  DevTools& operator=(const DevTools&) = delete;
+
+  // Opens the login window (the about window's picture does this).
+  void showLogin();
+
+  // What the third wrong password does after its message; by default it
+  // closes every window and ends the program.
+  void setEndProgramHandler(std::function<void()> f) { endProgram_ = std::move(f); }
+
+  // Nothing before their first opening.
+  FrmLogin* loginWindow() const { return login_.get(); }
+  SpTools* optionsWindow() const { return options_.get(); }
+
+ private:
+  void showOptions();
+  void endProgram();
+
+  zel::Session& session_;
+  zel::Host& host_;
+  std::function<void()> endProgram_;
+  std::unique_ptr<SpTools> options_;
+  std::unique_ptr<FrmLogin> login_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+#include "app/session.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The special tools window: every control shows a field of the one
+// ToolOptions and every edit goes straight into it. Done hands the preset
+// allocation to the plan; the title-bar button only hides the window.
+class SpTools : public QWidget {
+  Q_OBJECT
+ public:
+  SpTools(zel::Session& session, zel::Host& host, QWidget* parent = nullptr);
+
+  // Shows the options afresh.
+  void refreshFromOptions();
+
+ private:
+  QCheckBox* checkField(const char* name, const char* caption, int zel::ToolOptions::*field);
+  template <typename Items>
+  QComboBox* choiceField(const char* name, std::string zel::ToolOptions::*field,
+                         const Items& items);
+  QLineEdit* textField(const char* name, std::string zel::ToolOptions::*field);
+  void onDone();
+
+  zel::Session& session_;
+  zel::Host& host_;
+  std::vector<std::function<void()>> refreshers_;
+};
