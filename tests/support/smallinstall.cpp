@@ -35,4 +35,10 @@ Plan writablePlan() {
   return p;
 }
 
+std::string crlfText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
 }  // namespace zel::test

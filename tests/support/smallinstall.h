@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/plan.h"
 #include "support/tempdir.h"
@@ -19,5 +20,8 @@ std::string smallInstallFile(const std::string& name);
 // A plan the writers accept: soil "NfC  NIXA", forage "Warm", STP 50,
 // MINF 500, slope 5, slope length 200, no month entries.
 Plan writablePlan();
+
+// The bytes of a text file holding these lines, each ended by CR LF.
+std::string crlfText(const std::vector<std::string>& lines);
 
 }  // namespace zel::test
