@@ -1,9 +1,9 @@
 #include "swatin/dataset.h"
 
 #include <array>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
+
+#include "swatin/modelfile.h"
 
 namespace zel {
 namespace {
@@ -51,10 +51,7 @@ std::vector<std::pair<std::string, std::string>> datasetCopies(const ToolOptions
 
 bool selectdataset(const Session& session, Host& host) {
   for (const auto& [source, target] : datasetCopies(session.options)) {
-    std::error_code ec;
-    std::filesystem::copy_file(session.inBin(source), session.inBin(target),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
+    if (!copyModelFile(session.inBin(source), session.inBin(target))) {
       host.message("Scenario File Error");
       break;
     }

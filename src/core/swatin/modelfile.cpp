@@ -1,5 +1,8 @@
 #include "swatin/modelfile.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/textfile.h"
 
 namespace zel {
@@ -16,6 +19,15 @@ bool writeModelFile(Host& host, const std::string& path, const std::vector<std::
                    ". The run is stopped before the model.",
                Icon::Critical);
   return false;
+}
+
+bool copyModelFile(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+  if (ec) return false;
+  fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+  return true;
 }
 
 }  // namespace zel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,23 @@ TEST_F(DatasetTest, MissingCalibrationFileIsAScenarioError) {
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Scenario File Error"});
   EXPECT_EQ(bin("TMP.TMP"), test::smallInstallFile("radidavo.TMP"));
   EXPECT_EQ(bin("Basins.BSN"), "previous Basins.BSN");
+}
+
+TEST_F(DatasetTest, CopiesOfReadOnlyInstalledFilesStayReplaceable) {
+  namespace fs = std::filesystem;
+  for (const char* name : {"radidavo.cod", "radidavo.PCP", "radidavo.TMP", "ZEL.BSN"})
+    fs::permissions(app.file(std::string("bin/") + name), fs::perms::owner_read | fs::perms::group_read);
+  fs::permissions(app.file("soils/NIXA.sol"), fs::perms::owner_read);
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_TRUE(selectdataset(session, host));
+    EXPECT_TRUE(writesoil(session, host));
+  }
+  EXPECT_TRUE(host.messages.empty());
+  for (const char* name : {"Basins.cod", "PCP.PCP", "TMP.TMP", "Basins.BSN", "000010001.sol"}) {
+    auto perms = fs::status(app.file(std::string("bin/") + name)).permissions();
+    EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none) << name;
+  }
+  EXPECT_EQ(bin("Basins.BSN"), test::smallInstallFile("ZEL.BSN"));
 }
 
 TEST_F(DatasetTest, SoilFileOfTheSeriesIsCopied) {
