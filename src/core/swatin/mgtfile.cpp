@@ -31,13 +31,15 @@ std::string monthField(const char* code, const char* label, std::size_t month) {
   return std::string(code) + " (" + label + ") of " + std::string(kMonthLabels[month]);
 }
 
-// An amount in kg/ha: the text times factor, 0 for an empty text.
-std::optional<double> amount(Host& host, const std::string& text, double factor,
+// An amount in kg/ha: lb/acre times 1.12, then times 0.44 for P2O5, in that
+// order; 0 for an empty text.
+std::optional<double> amount(Host& host, const std::string& text, bool p2o5,
                              const std::string& field) {
   if (text.empty()) return 0.0;
   auto v = planNumber(host, text, field);
   if (!v) return std::nullopt;
-  const double kgPerHa = *v * factor;
+  double kgPerHa = *v * kLbPerAcreToKgPerHa;
+  if (p2o5) kgPerHa = kgPerHa * kP2O5ToP;
   if (!finiteOrStop(host, kgPerHa, text, field)) return std::nullopt;
   return kgPerHa;
 }
@@ -46,16 +48,13 @@ std::optional<MonthOperations> readMonth(const MonthRow& row, std::size_t i, Hos
   MonthOperations op;
   op.litter = !row.LN.empty() || !row.LP.empty();
   op.commercial = !row.CN.empty() || !row.CP.empty();
-  auto ln = amount(host, row.LN, kLbPerAcreToKgPerHa, monthField("LN", "Litter N (lb/acre)", i));
+  auto ln = amount(host, row.LN, false, monthField("LN", "Litter N (lb/acre)", i));
   if (!ln) return std::nullopt;
-  auto lp = amount(host, row.LP, kLbPerAcreToKgPerHa * kP2O5ToP,
-                   monthField("LP", "Litter P2O5 (lb/acre)", i));
+  auto lp = amount(host, row.LP, true, monthField("LP", "Litter P2O5 (lb/acre)", i));
   if (!lp) return std::nullopt;
-  auto cn = amount(host, row.CN, kLbPerAcreToKgPerHa,
-                   monthField("CN", "Commercial N (lb/acre)", i));
+  auto cn = amount(host, row.CN, false, monthField("CN", "Commercial N (lb/acre)", i));
   if (!cn) return std::nullopt;
-  auto cp = amount(host, row.CP, kLbPerAcreToKgPerHa * kP2O5ToP,
-                   monthField("CP", "Commercial P2O5 (lb/acre)", i));
+  auto cp = amount(host, row.CP, true, monthField("CP", "Commercial P2O5 (lb/acre)", i));
   if (!cp) return std::nullopt;
   op.litterN = *ln;
   op.litterP = *lp;
