@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "commands/check.h"
+#include "commands/write.h"
 
 namespace zel::cli {
 
@@ -8,6 +9,7 @@ namespace zel::cli {
 namespace {
 const Command kCommands[] = {
     {"check", checkCommand},
+    {"write", writeCommand},
 };
 }  // namespace
 

@@ -43,9 +43,13 @@ inline CliResult runCliCaptured(const std::string& args) {
   return r;
 }
 
-inline int runCli(const std::string& args, std::string* out = nullptr) {
+// Runs zel-cli with args; its exit status, and what it printed on stdout and
+// stderr in *out and *err when given.
+inline int runCli(const std::string& args, std::string* out = nullptr,
+                  std::string* err = nullptr) {
   CliResult r = runCliCaptured(args);
   if (out) *out = r.out;
+  if (err) *err = r.err;
   return r.status;
 }
 

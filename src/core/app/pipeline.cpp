@@ -5,6 +5,7 @@
 
 #include "app/binlock.h"
 #include "checks/formchecker.h"
+#include "swatin/writeinputs.h"
 
 namespace zel {
 
@@ -34,6 +35,12 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   if (!lock.acquire(session.bin(), host)) {
     result.cancelled = true;
     host.setStatus("Run cancelled");
+    return result;
+  }
+
+  // A writer that stopped the run has told the planner why; no model, no report.
+  if (!writeModelInputs(session, host, true)) {
+    result.writersFailed = true;
     return result;
   }
 
