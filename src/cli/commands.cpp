@@ -2,11 +2,17 @@
 
 #include <array>
 
+#include "commands/integrity_commands.h"
+
 namespace zel::cli {
 
 // Each command lives in commands/<name>.cpp.
 namespace {
-const std::array<Command, 0> kCommands{};
+const std::array kCommands{
+    Command{"crc", runCrc},
+    Command{"verify", runVerify},
+    Command{"checklist", runChecklist},
+};
 }  // namespace
 
 const Command* findCommand(std::string_view name) {

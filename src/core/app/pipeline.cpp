@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/binlock.h"
+#include "integrity/checkintegrity.h"
 
 namespace zel {
 
@@ -20,8 +21,9 @@ std::string modelProgram(const Session& session) {
 RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   RunResult result;
   const ToolOptions& opt = session.options;
-  (void)opt;
   (void)reportPath;
+
+  if (opt.TP == 1) result.integrity = checkintegrity(session, host);
 
   // Both guards ran and told the planner themselves; the run adds no message.
   if (result.integrity != 0 || result.checks != 0) return result;
