@@ -1,5 +1,7 @@
 #include "integrity/clscrc.h"
 
+#include "integrity/crcfold.h"
+
 namespace zel {
 namespace {
 
@@ -11,7 +13,7 @@ inline uint32_t load32(const unsigned char* p) {
 
 }  // namespace
 
-clsCrc::clsCrc() { BuildTable(); }
+clsCrc::clsCrc() : fold_(crcFoldAvailable()) { BuildTable(); }
 
 void clsCrc::BuildTable() {
   for (uint32_t i = 0; i < 256; ++i) {
@@ -30,10 +32,22 @@ int32_t clsCrc::CRC32(const unsigned char* bArrayIn, long lLen, int32_t lcrc) co
   uint32_t crc = ~static_cast<uint32_t>(lcrc);
   if (lLen < 0 || bArrayIn == nullptr) return static_cast<int32_t>(~crc);
   const unsigned char* p = bArrayIn;
-  unsigned long n = static_cast<unsigned long>(lLen) + 1;
+  std::size_t n = static_cast<std::size_t>(lLen) + 1;
+  if (fold_ && n >= 64) {
+    // Same result, many times faster: fold whole 16-byte blocks with
+    // carry-less multiplication, then finish their remainder by table.
+    std::size_t blocks = n & ~static_cast<std::size_t>(15);
+    unsigned char rest[16];
+    crcFold(p, blocks, crc, rest);
+    crc = update(0, rest, sizeof rest);
+    p += blocks;
+    n -= blocks;
+  }
+  return static_cast<int32_t>(~update(crc, p, n));
+}
 
-  // Slicing by 16: the same result as the byte loop below, about eight
-  // times fewer dependent steps.
+uint32_t clsCrc::update(uint32_t crc, const unsigned char* p, std::size_t n) const {
+  // Slicing by 16: the byte loop's result with far fewer dependent steps.
   const auto& t = table_;
   while (n >= 16) {
     uint32_t a = load32(p) ^ crc;
@@ -48,7 +62,7 @@ int32_t clsCrc::CRC32(const unsigned char* bArrayIn, long lLen, int32_t lcrc) co
     n -= 16;
   }
   while (n-- > 0) crc = (crc >> 8) ^ t[0][(*p++ ^ crc) & 0xFF];
-  return static_cast<int32_t>(~crc);
+  return crc;
 }
 
 const clsCrc& sharedCrc() {

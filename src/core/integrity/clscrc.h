@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zel {
@@ -20,6 +21,10 @@ class clsCrc {
 
  private:
   void BuildTable();
+  // Feeds n bytes to the (inverted) register by table.
+  uint32_t update(uint32_t crc, const unsigned char* p, std::size_t n) const;
+
+  bool fold_;  // the processor can fold with carry-less multiplication
 
   // table_[0] is the byte table; table_[k][i] is table_[0][i] carried on
   // through k further zero bytes, so that 16 bytes fold in one step.
