@@ -110,15 +110,15 @@ TEST(CliChecklist, OutOptionManyFilesAndWriteFailure) {
   test::TempAppDir app;
   for (int i = 0; i < 101; ++i) app.write("bin/f" + std::to_string(i), "x");
   std::string out, err;
-  ASSERT_EQ(runCli("checklist --appdir " + app.path() + " --out " + app.file("plans/l.txt"), &out,
-                   &err),
-            0);
+  ASSERT_EQ(
+      runCli("checklist --appdir " + app.path() + " --out " + app.file("plans/l.txt"), &out, &err),
+      0);
   EXPECT_EQ(out, app.file("plans/l.txt") + "\n");
   EXPECT_EQ(err, "note: 101 files listed, more than the list's 100 lines\n");
   EXPECT_EQ(readTextLines(app.file("plans/l.txt"))->size(), 101U);
 
-  EXPECT_EQ(runCli("checklist --appdir " + app.path() + " --out " + app.file("no/such/l.txt"),
-                   &out, &err),
+  EXPECT_EQ(runCli("checklist --appdir " + app.path() + " --out " + app.file("no/such/l.txt"), &out,
+                   &err),
             1);
   EXPECT_EQ(out, "");
   EXPECT_EQ(err.rfind("error: ", 0), 0U) << err;

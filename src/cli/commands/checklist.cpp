@@ -19,7 +19,8 @@ int runChecklist(const CliArgs& args, Session& session, ConsoleHost&) {
   }
   ChecklistResult r = makechecklist(session, out);
   if (!r.written) {
-    std::fprintf(stderr, "error: cannot write %s\n", r.error.empty() ? r.path.c_str() : r.error.c_str());
+    std::fprintf(stderr, "error: cannot write %s\n",
+                 r.error.empty() ? r.path.c_str() : r.error.c_str());
     return kFileError;
   }
   if (r.overHundred())

@@ -14,8 +14,8 @@ ChkFields splitChkLine(const std::string& line) {
   f.hasComma = true;
   f.path = line.substr(0, first);
   auto second = line.find(',', first + 1);
-  f.crc = line.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                              : second - first - 1);
+  f.crc =
+      line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
   return f;
 }
 

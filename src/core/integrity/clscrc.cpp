@@ -13,7 +13,9 @@ inline uint32_t load32(const unsigned char* p) {
 
 }  // namespace
 
-clsCrc::clsCrc() : fold_(crcFoldAvailable()) { BuildTable(); }
+clsCrc::clsCrc() : fold_(crcFoldAvailable()) {
+  BuildTable();
+}
 
 void clsCrc::BuildTable() {
   for (uint32_t i = 0; i < 256; ++i) {

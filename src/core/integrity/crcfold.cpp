@@ -35,7 +35,7 @@ __attribute__((target("pclmul,sse2"))) inline __m128i load(const unsigned char* 
 }  // namespace
 
 __attribute__((target("pclmul,sse2"))) void crcFold(const unsigned char* p, std::size_t n,
-                                                      uint32_t reg, unsigned char out[16]) {
+                                                    uint32_t reg, unsigned char out[16]) {
   // The register joins the first four bytes, as the byte loop would fold them.
   __m128i x0 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(reg)));
   __m128i x1 = load(p + 16), x2 = load(p + 32), x3 = load(p + 48);
@@ -64,7 +64,9 @@ __attribute__((target("pclmul,sse2"))) void crcFold(const unsigned char* p, std:
 
 #else
 
-bool crcFoldAvailable() { return false; }
+bool crcFoldAvailable() {
+  return false;
+}
 
 void crcFold(const unsigned char*, std::size_t, uint32_t, unsigned char*) {}
 

@@ -29,6 +29,8 @@ std::optional<std::string> readablecrc(const std::string& path) {
   return crctext(static_cast<uint32_t>(crc));
 }
 
-std::string filecrc(const std::string& path) { return readablecrc(path).value_or(std::string()); }
+std::string filecrc(const std::string& path) {
+  return readablecrc(path).value_or(std::string());
+}
 
 }  // namespace zel

@@ -1,11 +1,14 @@
+#include "integrity/checkintegrity.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/textfile.h"
-#include "integrity/checkintegrity.h"
 #include "integrity/chkformat.h"
 #include "integrity/filecrc.h"
 #include "support/fakehost.h"
@@ -97,14 +100,17 @@ TEST(CheckIntegrity, FailuresCounted) {
          std::remove(i.app.file("soils/soilindex.txt").c_str());
        },
        2},
-      {"truncated file",
-       [](Installation& i) { i.app.write("bin/crop.dat", ""); },
-       1},
+      {"truncated file", [](Installation& i) { i.app.write("bin/crop.dat", ""); }, 1},
       {"line without a comma",
-       [](Installation& i) { i.writeChk({chkLine("bin/crop.dat", i.crcOf("bin/crop.dat")), "bin\\crop.dat"}); },
+       [](Installation& i) {
+         i.writeChk({chkLine("bin/crop.dat", i.crcOf("bin/crop.dat")), "bin\\crop.dat"});
+       },
        1},
       {"empty first fields skipped whatever follows",
-       [](Installation& i) { i.writeChk({",", ",12345678", "", ",x,y", chkLine("bin/crop.dat", i.crcOf("bin/crop.dat"))}); },
+       [](Installation& i) {
+         i.writeChk(
+             {",", ",12345678", "", ",x,y", chkLine("bin/crop.dat", i.crcOf("bin/crop.dat"))});
+       },
        0},
       {"three fields: the second one counts",
        [](Installation& i) {
@@ -141,8 +147,7 @@ TEST(CheckIntegrity, FailuresCounted) {
        1},
       {"a listed folder fails", [](Installation& i) { i.writeChk({"bin,0"}); }, 1},
       {"an empty checksum field does not match a missing file",
-       [](Installation& i) { i.writeChk({"bin\\nothing.dat,"}); },
-       1},
+       [](Installation& i) { i.writeChk({"bin\\nothing.dat,"}); }, 1},
   };
   for (const auto& c : cases) {
     Installation inst;

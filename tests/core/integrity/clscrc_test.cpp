@@ -1,3 +1,5 @@
+#include "integrity/clscrc.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "integrity/clscrc.h"
 #include "integrity/crcfold.h"
 #include "support/refcrc.h"
 
@@ -79,9 +80,9 @@ TEST(ClsCrc, AgreesWithBitwiseReferenceOnEveryLengthAndSplit) {
           << "offset " << offset << " length " << n;
       std::size_t cut = n / 3;
       int32_t head = sharedCrc().CRC32(p, static_cast<long>(cut) - 1, 0);
-      ASSERT_EQ(static_cast<uint32_t>(
-                    sharedCrc().CRC32(p + cut, static_cast<long>(n - cut) - 1, head)),
-                want)
+      ASSERT_EQ(
+          static_cast<uint32_t>(sharedCrc().CRC32(p + cut, static_cast<long>(n - cut) - 1, head)),
+          want)
           << "split at " << cut << " of " << n;
     }
   }

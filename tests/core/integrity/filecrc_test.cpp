@@ -1,3 +1,5 @@
+#include "integrity/filecrc.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "integrity/clscrc.h"
-#include "integrity/filecrc.h"
 #include "support/refcrc.h"
 #include "support/tempdir.h"
 
@@ -34,8 +35,12 @@ std::string forgeCrc(const std::string& prefix, uint32_t target) {
 
 TEST(CrcText, UppercaseHexWithoutLeadingZeros) {
   const std::vector<std::pair<uint32_t, std::string>> cases = {
-      {0x0012ABCDU, "12ABCD"}, {0U, "0"},           {0xAU, "A"},
-      {0x80000000U, "80000000"}, {0xFFFFFFFFU, "FFFFFFFF"}, {0x0000F00DU, "F00D"},
+      {0x0012ABCDU, "12ABCD"},
+      {0U, "0"},
+      {0xAU, "A"},
+      {0x80000000U, "80000000"},
+      {0xFFFFFFFFU, "FFFFFFFF"},
+      {0x0000F00DU, "F00D"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(crctext(value), text);
 }

@@ -1,3 +1,5 @@
+#include "integrity/makechecklist.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "app/textfile.h"
 #include "integrity/filecrc.h"
-#include "integrity/makechecklist.h"
 #include "support/tempdir.h"
 
 namespace zel {
@@ -49,7 +50,8 @@ TEST_F(ChecklistTest, SoilsThenBinByNamePaddedTo100) {
   std::string bytes = app.read("chk.txt");
   EXPECT_EQ(bytes.substr(bytes.size() - 3), ",\r\n");
   std::size_t crlf = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+       at = bytes.find("\r\n", at + 2))
     ++crlf;
   EXPECT_EQ(crlf, 100U);
 }
