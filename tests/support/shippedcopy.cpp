@@ -1,6 +1,5 @@
 #include "support/shippedcopy.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
