@@ -3,6 +3,8 @@
 #include "commands/check.h"
 #include "commands/write.h"
 
+#include "commands/integrity_commands.h"
+
 namespace zel::cli {
 
 // Each command lives in commands/<name>.cpp.
@@ -10,6 +12,9 @@ namespace {
 const Command kCommands[] = {
     {"check", checkCommand},
     {"write", writeCommand},
+    {"crc", runCrc},
+    {"verify", runVerify},
+    {"checklist", runChecklist},
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/binlock.h"
 #include "checks/formchecker.h"
 #include "swatin/writeinputs.h"
+#include "integrity/checkintegrity.h"
 
 namespace zel {
 
@@ -23,6 +24,8 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   RunResult result;
   const ToolOptions& opt = session.options;
   (void)reportPath;
+
+  if (opt.TP == 1) result.integrity = checkintegrity(session, host);
 
   // The input checks run whatever the integrity check found.
   if (opt.FC == 1) result.checks = checkentries(session.plan, host);
