@@ -1,6 +1,9 @@
 #include "commands.h"
 
 #include "commands/check.h"
+#include "commands/write.h"
+
+#include "commands/integrity_commands.h"
 
 namespace zel::cli {
 
@@ -8,6 +11,10 @@ namespace zel::cli {
 namespace {
 const Command kCommands[] = {
     {"check", checkCommand},
+    {"write", writeCommand},
+    {"crc", runCrc},
+    {"verify", runVerify},
+    {"checklist", runChecklist},
 };
 }  // namespace
 

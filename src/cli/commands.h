@@ -11,6 +11,7 @@ namespace zel::cli {
 // Exit statuses of zel-cli.
 enum Exit : int {
   kDone = 0,
+  kFileError = 1,  // a file named on the command line could not be read or written
   kPlanFailed = 2,
   kIntegrityFailed = 3,
   kIncompleteRun = 4,

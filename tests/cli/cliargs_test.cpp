@@ -51,9 +51,8 @@ TEST(CliArgs, SettingsReachTheOptionsAndThePlan) {
   EXPECT_EQ(s.plan.ALLP, "3");
 }
 
-using test::runCli;
-
 TEST(CliProgram, HelpAndMisuse) {
+  using test::runCli;
   std::string out;
   EXPECT_EQ(runCli("--help", &out), 0);
   EXPECT_NE(out.find("usage: zel-cli COMMAND"), std::string::npos);

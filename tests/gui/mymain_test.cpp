@@ -14,6 +14,7 @@
 #include "mymain.h"
 #include "startup.h"
 #include "support/fakehost.h"
+#include "support/smallinstall.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -105,6 +106,8 @@ TEST_F(MainWindowTest, AllCopiesJanuaryToEveryMonth) {
 TEST_F(MainWindowTest, RunStartsTheModelInBin) {
   session.options.TP = 0;
   session.options.FC = 0;
+  zel::test::writeSmallInstall(app);
+  session.plan = zel::test::writablePlan();
   host.onRun = [](const std::string&, const std::string&) { return false; };
   QTest::mouseClick(child<QPushButton>(*window, "run"), Qt::LeftButton);
   ASSERT_EQ(host.ranAndWaited.size(), 1U);

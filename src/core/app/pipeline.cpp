@@ -5,6 +5,8 @@
 
 #include "app/binlock.h"
 #include "checks/formchecker.h"
+#include "swatin/writeinputs.h"
+#include "integrity/checkintegrity.h"
 
 namespace zel {
 
@@ -23,6 +25,8 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   const ToolOptions& opt = session.options;
   (void)reportPath;
 
+  if (opt.TP == 1) result.integrity = checkintegrity(session, host);
+
   // The input checks run whatever the integrity check found.
   if (opt.FC == 1) result.checks = checkentries(session.plan, host);
 
@@ -34,6 +38,12 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   if (!lock.acquire(session.bin(), host)) {
     result.cancelled = true;
     host.setStatus("Run cancelled");
+    return result;
+  }
+
+  // A writer that stopped the run has told the planner why; no model, no report.
+  if (!writeModelInputs(session, host, true)) {
+    result.writersFailed = true;
     return result;
   }
 

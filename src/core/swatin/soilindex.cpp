@@ -4,12 +4,22 @@
 
 namespace zel {
 
+namespace {
+
+std::string indexPath(const Session& session) { return session.soils() + "/soilindex.txt"; }
+
+void tellUnreadable(Host& host, const std::string& path) {
+  host.message("The soil index " + path + " cannot be read.", Icon::Critical);
+}
+
+}  // namespace
+
 std::optional<std::string> findhygroup(const Session& session, Host& host,
                                        std::string_view seriesName) {
-  const std::string path = session.soils() + "/soilindex.txt";
+  const std::string path = indexPath(session);
   auto lines = readTextLines(path);
   if (!lines) {
-    host.message("The soil index " + path + " cannot be read.", Icon::Critical);
+    tellUnreadable(host, path);
     return std::nullopt;
   }
   std::optional<std::string> group;
@@ -25,6 +35,13 @@ std::optional<std::string> findhygroup(const Session& session, Host& host,
     return std::string();
   }
   return group;
+}
+
+bool checkSoilIndex(const Session& session, Host& host) {
+  const std::string path = indexPath(session);
+  if (readTextLines(path)) return true;
+  tellUnreadable(host, path);
+  return false;
 }
 
 }  // namespace zel

@@ -16,4 +16,8 @@ namespace zel {
 std::optional<std::string> findhygroup(const Session& session, Host& host,
                                        std::string_view seriesName);
 
+// Whether the soil index can be read; when not, the same error box as
+// findhygroup's, and false.
+bool checkSoilIndex(const Session& session, Host& host);
+
 }  // namespace zel

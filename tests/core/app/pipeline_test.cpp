@@ -3,6 +3,7 @@
 #include "app/binlock.h"
 #include "app/pipeline.h"
 #include "support/fakehost.h"
+#include "support/smallinstall.h"
 #include "support/tempdir.h"
 
 namespace zel {
@@ -17,6 +18,9 @@ struct PipelineTest : ::testing::Test {
     session.appDir = app.path();
     session.options.TP = 0;
     session.options.FC = 0;
+    // The writers run before the model and need an installation and a plan.
+    test::writeSmallInstall(app);
+    session.plan = test::writablePlan();
   }
 };
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+#include "app/session.h"
+
+namespace zel {
+
+// The lines of bin/Basins.BSN; nothing after an error box naming the file
+// when it is missing or has fewer than 2 or more than 50 lines.
+std::optional<std::vector<std::string>> readBasinLines(const Session& session, Host& host);
+
+// Stamps the title line of bin/Basins.BSN and sets line 2 to the watershed
+// area of a 40-acre field; every other line stays. False (after an error box
+// naming the file) when it is missing, has fewer than 2 or more than 50
+// lines, or cannot be written back.
+bool writebasin(const Session& session, Host& host);
+
+}  // namespace zel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "app/host.h"
+#include "app/plan.h"
+#include "app/session.h"
+
+namespace zel {
+
+// The plan's topography in the model's units, single precision.
+struct HruInputs {
+  float slopeLength = 0;  // m: SL (ft) / 3.28
+  float steepness = 0;    // m/m: slope (%) / 100
+};
+
+// Reads SL and slope; nothing after an error box naming the field when one
+// is not a number.
+std::optional<HruInputs> readHruInputs(const Plan& plan, Host& host);
+
+// Writes bin/000010001.hru: the title, 32 values, a closing blank line.
+// False (after an error box) when the plan's values cannot be used or the
+// file cannot be written.
+bool writehru(const Session& session, Host& host);
+
+}  // namespace zel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/host.h"
+#include "app/session.h"
+
+namespace zel {
+
+// Checks every plan value the writers will need and that the soil index can
+// be read, before anything is written; false after an error box naming the
+// first problem.
+bool checkWriterInputs(const Session& session, Host& host);
+
+// The whole set of model inputs for the session's plan and options, in the
+// run's order: dataset, soil, HRU, chemistry, management (with the curve
+// number in myhide), basin. With showStatus each step but the basin file is
+// announced in the status box first. The basin file is checked right after
+// the dataset copies, before the generated files are replaced. False when a step stopped the run (after
+// its error box); the model must then not be started.
+bool writeModelInputs(Session& session, Host& host, bool showStatus);
+
+}  // namespace zel
