@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 
 #include "support/fakehost.h"
 #include "support/scopedenv.h"
@@ -216,6 +217,30 @@ TEST_F(OptionsWindowTest, ReopeningShowsOptionsChangedElsewhere) {
   tryPassword("marbled");
   EXPECT_FALSE(child<QCheckBox>(options(), "TP")->isChecked());
   EXPECT_EQ(child<QLineEdit>(options(), "cnoverride")->text(), "80");
+}
+
+TEST(OptionsChecksumTest, GeneratesTheListOfTheDataFoldersOrTellsWhyNot) {
+  zel::test::TempAppDir app;
+  app.write("soils/a.sol", "soil");
+  app.write("bin/b.dat", "");
+  zel::Session session;
+  session.appDir = app.path();
+  zel::test::FakeHost host;
+  SpTools window(session, host);
+  auto* button = child<QPushButton>(&window, "chksumbutton");
+  ASSERT_TRUE(button->isEnabled());
+  QTest::mouseClick(button, Qt::LeftButton);
+  const std::string list = app.read("chk.txt");
+  EXPECT_EQ(list.rfind(app.file("soils/a.sol") + ",", 0), 0U) << list;
+  EXPECT_NE(list.find("\r\n" + app.file("bin/b.dat") + ",0\r\n"), std::string::npos) << list;
+  EXPECT_TRUE(host.messages.empty());
+
+  std::filesystem::remove(app.file("chk.txt"));
+  std::filesystem::create_directories(app.file("chk.txt"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].icon, zel::Icon::Critical);
+  EXPECT_EQ(host.messages[0].text.rfind("The checksum list cannot be written: ", 0), 0U);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/choices.h"
 #include "busyguard.h"
+#include "integrity/makechecklist.h"
 
 namespace {
 
@@ -70,9 +71,9 @@ SpTools::SpTools(zel::Session& session, zel::Host& host, QWidget* parent)
   grid->addLayout(right, 0, 1);
 
   connect(done, &QPushButton::clicked, this, &SpTools::onDone);
-  // The batch run and the checksum list come with their own changes.
+  connect(checksum, &QPushButton::clicked, this, &SpTools::onChecksum);
+  // The batch run comes with its own change.
   batch->setEnabled(false);
-  checksum->setEnabled(false);
   refreshFromOptions();
 }
 
@@ -131,4 +132,17 @@ void SpTools::onDone() {
   session_.plan.ALLP = session_.options.ALLP;
   host_.planChanged();
   hide();
+}
+
+void SpTools::onChecksum() {
+  if (BusyGuard::instance().busy()) return;
+  const zel::ChecklistResult r = zel::makechecklist(session_);
+  if (!r.written) {
+    // The error names the file.
+    host_.message("The checksum list cannot be written: " + r.error, zel::Icon::Critical);
+    return;
+  }
+  if (r.overHundred())
+    host_.message(std::to_string(r.files) + " files listed, more than the list's " +
+                  std::to_string(zel::kChecklistLines) + " lines");
 }

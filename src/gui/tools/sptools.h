@@ -30,6 +30,7 @@ class SpTools : public QWidget {
                          const Items& items);
   QLineEdit* textField(const char* name, std::string zel::ToolOptions::*field);
   void onDone();
+  void onChecksum();
 
   zel::Session& session_;
   zel::Host& host_;
