@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "commands/run.h"
+
 namespace zel::cli {
 
 // Each command lives in commands/<name>.cpp.
 namespace {
-const std::array<Command, 0> kCommands{};
+const std::array kCommands{
+    Command{"run", runCommand},
+};
 }  // namespace
 
 const Command* findCommand(std::string_view name) {

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "app/binlock.h"
+#include "results/detailedreport.h"
+#include "results/summaryreport.h"
 
 namespace zel {
 
@@ -21,7 +23,6 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   RunResult result;
   const ToolOptions& opt = session.options;
   (void)opt;
-  (void)reportPath;
 
   // Both guards ran and told the planner themselves; the run adds no message.
   if (result.integrity != 0 || result.checks != 0) return result;
@@ -40,6 +41,12 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   host.setStatus("Wait one Moment, SWAT Running");
   result.modelStarted = runandwait(host, modelProgram(session), session.bin());
   host.setStatus("Run Complete");
+
+  // Still under the lock: the report reads the model's output in bin.
+  const std::string path = reportPath.empty() ? session.inBin("output.txt") : reportPath;
+  result.reportWritten = opt.Highout == 1 ? detailedreport(session, host, path, &result.figures)
+                                          : summaryreport(session, host, path, &result.figures);
+  result.incompleteRun = result.figures.incompleteRun;
   return result;
 }
 
