@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "cliargs.h"
 #include "commands.h"
+#include "support/runcli.h"
 
 namespace zel::cli {
 namespace {
@@ -52,16 +51,7 @@ TEST(CliArgs, SettingsReachTheOptionsAndThePlan) {
   EXPECT_EQ(s.plan.ALLP, "3");
 }
 
-int runCli(const std::string& args, std::string* out = nullptr) {
-  std::string cmd = std::string(ZEL_CLI) + " " + args + " 2>/dev/null";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  std::array<char, 4096> buf{};
-  std::string text;
-  while (std::fgets(buf.data(), buf.size(), p)) text += buf.data();
-  int status = ::pclose(p);
-  if (out) *out = text;
-  return WEXITSTATUS(status);
-}
+using test::runCli;
 
 TEST(CliProgram, HelpAndMisuse) {
   std::string out;
