@@ -65,6 +65,7 @@ std::vector<std::string_view> splitLines(std::string_view bytes, std::size_t lim
 
 std::optional<SbsLine> parseLine(std::string_view line) {
   SbsLine l;
+  l.text = line;
   auto month = fieldOf(line, kMonth);
   if (!month) return std::nullopt;
   l.monthField = *month;

@@ -17,6 +17,7 @@ inline constexpr const char* kIncompleteRunMessage =
 
 // One processed line of basins.sbs, as the file gives it (no unit conversion).
 struct SbsLine {
+  std::string_view text;        // the whole line, without its line end
   std::string_view monthField;  // characters 29–32
   double month = 0;
   // Precip, Runoff, Sediment (mm, mm, t/ha), Solp, Sedp, Orgp (kg/ha), Biomass (t/ha).

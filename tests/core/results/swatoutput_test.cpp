@@ -76,12 +76,19 @@ TEST_F(SwatOutputTest, YearLinesAreSkippedInTheSumsButReachTheHook) {
   auto rows = test::simulatedYears(1, SbsRow{1, 10, 2});
   writeSbs(test::sbsFile(rows));
   std::vector<double> months;
-  const LineHook hook = [&](const SbsLine& l) { months.push_back(l.month); };
+  std::vector<std::string> texts;
+  const LineHook hook = [&](const SbsLine& l) {
+    months.push_back(l.month);
+    texts.emplace_back(l.monthField);
+    EXPECT_EQ(l.text.size(), 600U);
+  };
   auto r = readswatoutput(session, host, &hook);
   ASSERT_TRUE(r);
   ASSERT_EQ(months.size(), 40U);
   EXPECT_EQ(months[11], 12);
   EXPECT_EQ(months[12], 1990);
+  EXPECT_EQ(texts[11], "  12");
+  EXPECT_EQ(texts[12], "1990");
   EXPECT_EQ(r->monthlyLines, 12);
   EXPECT_FLOAT_EQ(r->sums[0][Precip], 120.0F);
   EXPECT_FLOAT_EQ(r->sums[12][Runoff], 2.0F);
