@@ -14,7 +14,8 @@ struct SbsRow {
   double precip = 0, runoff = 0, sediment = 0, orgp = 0, sedp = 0, solp = 0, biomass = 0;
 };
 
-// Puts text right-aligned into the field that starts at `first` (from 1).
+// Puts text right-aligned into the field that starts at `first` (from 1); a
+// longer text shifts the rest of the line, as a real overflow would.
 inline void placeField(std::string& line, std::size_t first, std::size_t width,
                        const std::string& text) {
   if (line.size() < first - 1 + width) line.resize(first - 1 + width, ' ');
@@ -28,17 +29,26 @@ inline std::string number(double v, int decimals = 4) {
   return buf;
 }
 
+// As many of four decimals as fit a ten-character field.
+inline std::string tenWide(double v) {
+  for (int d = 4; d > 0; --d) {
+    std::string s = number(v, d);
+    if (s.size() <= 10) return s;
+  }
+  return number(v, 0);
+}
+
 inline std::string sbsLine(const SbsRow& r) {
   std::string line(600, ' ');
   line.replace(0, 10, "HRU    1  ");
   placeField(line, 29, 4, number(r.month, 0));
-  placeField(line, 43, 10, number(r.precip));
-  placeField(line, 193, 10, number(r.runoff));
-  placeField(line, 243, 10, number(r.sediment));
-  placeField(line, 453, 10, number(r.orgp));
-  placeField(line, 463, 10, number(r.sedp));
-  placeField(line, 513, 10, number(r.solp));
-  placeField(line, 573, 10, number(r.biomass));
+  placeField(line, 43, 10, tenWide(r.precip));
+  placeField(line, 193, 10, tenWide(r.runoff));
+  placeField(line, 243, 10, tenWide(r.sediment));
+  placeField(line, 453, 10, tenWide(r.orgp));
+  placeField(line, 463, 10, tenWide(r.sedp));
+  placeField(line, 513, 10, tenWide(r.solp));
+  placeField(line, 573, 10, tenWide(r.biomass));
   return line;
 }
 

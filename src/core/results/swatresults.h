@@ -28,7 +28,9 @@ struct SwatResults {
   double meanRunoff(int m) const { return sum(m, Runoff) / counts[slot(m)] / 25.4; }
   double meanSediment(int m) const { return sum(m, Sediment) / counts[slot(m)] * 0.446; }
   double meanP(int m, Quantity q) const { return sum(m, q) / counts[slot(m)] * 0.892; }
-  double meanTotalP(int m) const { return totalPSum(slot(m)) / counts[slot(m)] * 0.892; }
+  double meanTotalP(int m) const {
+    return (sum(m, Sedp) + sum(m, Orgp) + sum(m, Solp)) / counts[slot(m)] * 0.892;
+  }
   // Available forage, dry ton/acre (the detailed report adds its factor 1.1).
   double meanForage(int m) const { return sum(m, Forage) / counts[slot(m)] * 0.446; }
 
@@ -38,13 +40,15 @@ struct SwatResults {
   double annualSediment() const { return sum(0, Sediment) / years() * 0.446; }
   double annualP(Quantity q) const { return sum(0, q) / years() * 0.892; }
   // Total P, lb/acre/year: the figure the verdict compares with the allocation.
-  double annualTotalP() const { return totalPSum(0) / years() * 0.892; }
+  // Its three sums are added in single precision, as the model's own sums.
+  double annualTotalP() const {
+    const float total = sums[0][Sedp] + sums[0][Orgp] + sums[0][Solp];
+    return total / years() * 0.892;
+  }
 
  private:
   static std::size_t slot(int m) { return static_cast<std::size_t>(m); }
   double sum(int m, Quantity q) const { return sums[slot(m)][q]; }
-  // The three phosphorus forms added as the model's single-precision sums.
-  float totalPSum(std::size_t s) const { return sums[s][Sedp] + sums[s][Orgp] + sums[s][Solp]; }
 };
 
 }  // namespace zel

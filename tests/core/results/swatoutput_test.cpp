@@ -137,6 +137,18 @@ TEST_F(SwatOutputTest, SumsAreSinglePrecision) {
   EXPECT_EQ(r->sums[1][Precip], 16777216.0F);
 }
 
+TEST_F(SwatOutputTest, AnnualTotalPAddsItsSumsInSinglePrecisionTheMonthlyOneDoesNot) {
+  auto rows = test::simulatedYears(1, SbsRow{});
+  rows[0].sedp = 16777216;
+  rows[0].orgp = 1;
+  rows[0].solp = 1;
+  writeSbs(test::sbsFile(rows));
+  auto r = read();
+  ASSERT_TRUE(r);
+  EXPECT_DOUBLE_EQ(r->annualTotalP(), 16777216.0 * 0.892);
+  EXPECT_DOUBLE_EQ(r->meanTotalP(1), 16777218.0 * 0.892);
+}
+
 TEST_F(SwatOutputTest, UnusableLinesAreAnIncompleteRun) {
   auto good = test::simulatedYears(1, SbsRow{1, 10});
   struct Case {
