@@ -5,6 +5,8 @@
 
 #include "commands/integrity_commands.h"
 
+#include "commands/run.h"
+
 namespace zel::cli {
 
 // Each command lives in commands/<name>.cpp.
@@ -15,6 +17,7 @@ const Command kCommands[] = {
     {"crc", runCrc},
     {"verify", runVerify},
     {"checklist", runChecklist},
+    {"run", runCommand},
 };
 }  // namespace
 

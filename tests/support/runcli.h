@@ -14,6 +14,8 @@ struct CliResult {
   std::string err;  // stderr
 };
 
+using CliRun = CliResult;
+
 // args are pasted into the command line as they stand (quote them yourself).
 inline CliResult runCliCaptured(const std::string& args) {
   CliResult r;

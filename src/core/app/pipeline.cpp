@@ -7,6 +7,8 @@
 #include "checks/formchecker.h"
 #include "swatin/writeinputs.h"
 #include "integrity/checkintegrity.h"
+#include "results/detailedreport.h"
+#include "results/summaryreport.h"
 
 namespace zel {
 
@@ -23,7 +25,6 @@ std::string modelProgram(const Session& session) {
 RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   RunResult result;
   const ToolOptions& opt = session.options;
-  (void)reportPath;
 
   if (opt.TP == 1) result.integrity = checkintegrity(session, host);
 
@@ -53,6 +54,12 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   host.setStatus("Wait one Moment, SWAT Running");
   result.modelStarted = runandwait(host, modelProgram(session), session.bin());
   host.setStatus("Run Complete");
+
+  // Still under the lock: the report reads the model's output in bin.
+  const std::string path = reportPath.empty() ? session.inBin("output.txt") : reportPath;
+  result.reportWritten = opt.Highout == 1 ? detailedreport(session, host, path, &result.figures)
+                                          : summaryreport(session, host, path, &result.figures);
+  result.incompleteRun = result.figures.incompleteRun;
   return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/host.h"
 #include "app/session.h"
+#include "results/reportfigures.h"
 
 namespace zel {
 
@@ -19,6 +20,8 @@ struct RunResult {
   bool cancelled = false;      // the planner gave up waiting for another run
   bool modelStarted = false;
   bool reportWritten = false;
+  bool incompleteRun = false;  // the model left no usable output: no report
+  ReportFigures figures;       // of the report written
 };
 
 // The path of the model program: the override when one is set, else bin/swat2000.exe.

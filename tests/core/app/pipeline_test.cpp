@@ -35,18 +35,23 @@ TEST_F(PipelineTest, RunsTheModelInBinAfterDeletingItsOldOutput) {
   ASSERT_GE(host.statuses.size(), 2U);
   EXPECT_EQ(host.statuses[host.statuses.size() - 2], "Wait one Moment, SWAT Running");
   EXPECT_EQ(host.statuses.back(), "Run Complete");
-  EXPECT_TRUE(host.messages.empty());
+  // Nothing is told before the report, which meets the missing model output.
+  EXPECT_EQ(host.events[host.events.size() - host.messages.size() - 1], "status:Run Complete");
 }
 
 TEST_F(PipelineTest, AModelThatCannotStartIsToldThenRunCompleteFollows) {
   RunResult r = runswat(session, host);
   EXPECT_FALSE(r.modelStarted);
   const std::string path = app.file("bin/swat2000.exe");
-  ASSERT_EQ(host.messages.size(), 1U);
+  ASSERT_FALSE(host.messages.empty());
   EXPECT_EQ(host.messages[0].text, "ERROR : Unable to start " + path);
   EXPECT_EQ(host.messages[0].icon, Icon::None);
   EXPECT_EQ(host.messages[0].title, "");
-  EXPECT_EQ(host.events.back(), "status:Run Complete");
+  // Then "Run Complete", and the report meets the missing model output.
+  auto done = std::find(host.events.begin(), host.events.end(), "status:Run Complete");
+  ASSERT_NE(done, host.events.end());
+  EXPECT_EQ(*(done - 1), "msg:ERROR : Unable to start " + path);
+  EXPECT_FALSE(r.reportWritten);
 }
 
 TEST_F(PipelineTest, ModelOverrideIsStartedInBin) {

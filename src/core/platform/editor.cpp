@@ -1,0 +1,10 @@
+#include "platform/editor.h"
+
+namespace zel {
+
+void openInTextEditor(Host& host, const std::string& path) {
+  if (!host.startDetached("xdg-open", {path}))
+    host.message("No text editor could be started to show " + path, Icon::Critical);
+}
+
+}  // namespace zel

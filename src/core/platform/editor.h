@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "app/host.h"
+
+namespace zel {
+
+// Opens the file in the desktop's text editor without waiting for it; the
+// path goes to the editor as one argument, never through a shell. When no
+// editor can be started, an error box says so.
+void openInTextEditor(Host& host, const std::string& path);
+
+}  // namespace zel

@@ -1,0 +1,129 @@
+#include "results/detailedreport.h"
+
+#include <vector>
+
+#include "app/numeric.h"
+#include "app/textfile.h"
+#include "platform/editor.h"
+#include "results/monthlytable.h"
+#include "results/reportparts.h"
+#include "results/swatoutput.h"
+#include "swatin/fixedfield.h"
+
+namespace zel {
+namespace {
+
+// The detailed report's forage carries a factor the summary omits.
+constexpr double kForageFactor = 1.1;
+
+std::string monthRow(const SwatResults& r, const MonthRow& row, int m) {
+  std::string s(kReportMonthNames[static_cast<std::size_t>(m - 1)]);
+  s += "    ";
+  s += row.hay == 1 ? "X" : " ";
+  s += "  ";
+  s += FixedField(monthValue(row.GR), "0.0") + " ";
+  s += FixedField(monthValue(row.LN), "000") + " ";
+  s += FixedField(monthValue(row.LP), "000") + "    ";
+  s += FixedField(monthValue(row.CN), "000") + " ";
+  s += FixedField(monthValue(row.CP), "000") + "  ";
+  s += FixedField(r.meanPrecip(m), "000.00") + " ";
+  s += FixedField(r.meanRunoff(m), "000.00") + "  ";
+  s += FixedField(r.meanSediment(m), "000.000") + "   ";
+  s += FixedField(r.meanP(m, Solp), "000.00") + "    ";
+  s += FixedField(r.meanP(m, Orgp), "000.00") + "     ";
+  s += FixedField(r.meanP(m, Sedp), "000.00") + "     ";
+  s += FixedField(r.meanTotalP(m), "000.00") + "      ";
+  s += FixedField(r.meanForage(m) * kForageFactor, "000.00") + " ";
+  return s;
+}
+
+std::string annualRow(const SwatResults& r, const ManagementTotals& t) {
+  std::string s = "Annual Totals ";
+  s += FixedField(t.LN, "000") + " ";
+  s += FixedField(t.LP, "000") + "    ";
+  s += FixedField(t.CN, "000") + " ";
+  s += FixedField(t.CP, "000") + "  ";
+  s += FixedField(r.annualPrecip(), "000.00") + " ";
+  s += FixedField(r.annualRunoff(), "000.00") + "  ";
+  s += FixedField(r.annualSediment(), "000.000") + "   ";
+  s += FixedField(r.annualP(Solp), "000.00") + "    ";
+  s += FixedField(r.annualP(Orgp), "000.00") + "     ";
+  s += FixedField(r.annualP(Sedp), "000.00") + "     ";
+  s += FixedField(r.annualTotalP(), "000.00") + " ";
+  return s;
+}
+
+// monthly.txt: created with its header once the model's output is known to
+// be there, filled once its lines have been read.
+class MonthlyTable {
+ public:
+  explicit MonthlyTable(std::string path) : path_(std::move(path)) {}
+
+  bool create(Host& host) { return write(host); }
+  void add(const SbsLine& line) { lines_.push_back(monthlyRow(line)); }
+  bool finish(Host& host) { return write(host); }
+
+ private:
+  bool write(Host& host) {
+    std::string error;
+    if (writeTextFile(path_, lines_, &error)) return true;
+    host.message("The monthly table cannot be written: " + error, Icon::Critical);
+    return false;
+  }
+
+  std::string path_;
+  std::vector<std::string> lines_{kMonthlyHeader};
+};
+
+}  // namespace
+
+bool detailedreport(const Session& session, Host& host, const std::string& reportPath,
+                    ReportFigures* figures) {
+  const float allocation = reportAllocation(session.plan);
+  MonthlyTable table(session.appDir + "/monthly.txt");
+  const LineHook hook = [&table](const SbsLine& line) { table.add(line); };
+  bool tableOk = true;
+  auto results = readswatoutput(session, host, &hook, [&] { return tableOk = table.create(host); });
+  if (!results) {
+    if (figures) figures->incompleteRun = tableOk;
+    return false;
+  }
+  if (!table.finish(host)) return false;
+  const SwatResults& r = *results;
+  const ReportFigures f = verdictFigures(r.annualTotalP(), allocation);
+
+  std::vector<std::string> lines =
+      reportHeadLines(session, host.now(), r.hydrologicGroup, "Plan Maker: ");
+  lines.push_back("Allowed P Allocation (lb/acre/year): " + plainNumber(allocation, 7));
+  lines.push_back("Hay Harvested (ton/acre): " +
+                  (r.hayHarvest ? plainNumber(*r.hayHarvest) : std::string("?????")));
+  lines.insert(lines.end(), {
+      "",
+      "",
+      "Month Hay Graze  Litter  Commercial Precip Runoff Sediment  Soluble   Organic    "
+      "Sediment    Total    Available ",
+      "                 N  P2O5   N  P2O5                        Phosphorus Phosphorus "
+      "Phosphorus Phosphorus   Forage  ",
+      "                 ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre)  (lb/acre)  "
+      "(lb/acre)  (lb/acre)(Dry ton/acre)  ",
+      "",
+  });
+  for (int m = 1; m <= 12; ++m) {
+    lines.push_back(monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m));
+    lines.push_back(" ");
+  }
+  lines.push_back(std::string(111, '-'));
+  lines.push_back(annualRow(r, managementTotals(session.plan)));
+  lines.push_back(" ");
+  // The verdict is always written in, wherever the report goes.
+  auto verdict = verdictLines(f);
+  lines.push_back(verdict[0]);
+  lines.push_back(verdict[1] + std::string(30, ' '));
+  if (!writeReportFile(host, reportPath, lines, true)) return false;
+  if (figures) *figures = f;
+
+  if (reportInBin(session, reportPath)) openInTextEditor(host, reportPath);
+  return true;
+}
+
+}  // namespace zel

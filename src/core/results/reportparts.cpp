@@ -1,0 +1,101 @@
+#include "results/reportparts.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "app/numeric.h"
+#include "app/textfile.h"
+#include "app/version.h"
+#include "swatin/fixedfield.h"
+
+namespace zel {
+
+const std::array<std::string_view, 12> kReportMonthNames = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jly", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// A value beyond the single range (possible only with the checks off) would
+// print as no number; it counts as no value instead.
+float reportAllocation(const Plan& plan) {
+  float value = isSingleNumeric(plan.ALLP) ? toSingle(plan.ALLP) : 0.0F;
+  return value > 0.0F ? value : 0.0001F;
+}
+
+float monthValue(const std::string& text) {
+  if (text.empty() || !isSingleNumeric(text)) return 0.0F;
+  return toSingle(text);
+}
+
+ManagementTotals managementTotals(const Plan& plan) {
+  ManagementTotals t;
+  for (const MonthRow& m : plan.months) {
+    t.LN += monthValue(m.LN);
+    t.LP += monthValue(m.LP);
+    t.CN += monthValue(m.CN);
+    t.CP += monthValue(m.CP);
+  }
+  return t;
+}
+
+ReportFigures verdictFigures(double totalP, float allocation) {
+  ReportFigures f;
+  f.totalP = totalP;
+  f.allocation = allocation;
+  f.pct = (totalP - f.allocation) / f.allocation * 100.0;
+  return f;
+}
+
+bool exceeded(const ReportFigures& f) { return f.totalP > f.allocation; }
+
+std::array<std::string, 2> verdictLines(const ReportFigures& f) {
+  if (exceeded(f))
+    return {"WARNING: ZEL Calculator predicts this management scenario will exceed",
+            "the allowable phosphorus load by " + FixedField(f.pct, "0000.0") + "%"};
+  return {"Congratulations: ZEL Calculator predicts this management scenario will meet",
+          "the allowable phosphorus P Load using only" + FixedField(f.pct + 100.0, "000.0") +
+              "% of the allocated amount."};
+}
+
+std::vector<std::string> reportHeadLines(const Session& session, const Stamp& stamp,
+                                         const std::string& hydrologicGroup,
+                                         std::string_view developerCaption) {
+  const Plan& p = session.plan;
+  return {
+      "Created " + stamp.shortDate + "  " + stamp.longTime + "  by ZEL Calculator " +
+          kVersionText,
+      "",
+      "Field Owner: " + p.Owner,
+      std::string(developerCaption) + p.planmaker,
+      "Field Description: " + p.field,
+      "Plan Date: " + p.mydate,
+      "Field Area (acres): " + p.Area,
+      "Field Slope (%): " + p.slope,
+      "Soil Type: " + p.Soil + "  Hydrologic Group " + hydrologicGroup,
+      "Curve Number: " + session.myhide,
+      "Forage Type: " + p.Forage,
+      "Soil Test P (ppm): " + p.STP,
+      "Minimum Standing Forage (lb/acre): " + p.MINF,
+      "Forage Yield Goal (ton/acre): " + p.YG,
+      "UTM Coordinates: " + p.E + "E " + p.N + "N " + p.Datum,
+  };
+}
+
+// Compared as folders, not as texts, so that "bin/./", "bin//" or a path
+// through a symbolic link still count as bin.
+bool reportInBin(const Session& session, const std::string& reportPath) {
+  auto slash = reportPath.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : reportPath.substr(0, slash + 1);
+  std::error_code ec;
+  bool same = std::filesystem::equivalent(folder, session.bin(), ec);
+  return !ec && same;
+}
+
+bool writeReportFile(Host& host, const std::string& reportPath,
+                     const std::vector<std::string>& lines, bool lastLineEnd) {
+  std::string error;
+  if (writeTextFile(reportPath, lines, &error, lastLineEnd)) return true;
+  host.message("The report cannot be written: " + error, Icon::Critical);
+  return false;
+}
+
+}  // namespace zel

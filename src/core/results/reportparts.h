@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/host.h"
+#include "app/plan.h"
+#include "app/session.h"
+#include "results/reportfigures.h"
+
+namespace zel {
+
+// What the two reports share: the plan's figures, the verdict and the test
+// whether a report lies in bin.
+
+extern const std::array<std::string_view, 12> kReportMonthNames;  // "Jan" … "Jly" … "Dec"
+
+// The plan's allocation as compared: its value as a single when above 0,
+// else 0.0001, so that the percentage never divides by zero.
+float reportAllocation(const Plan& plan);
+
+// A month entry as the reports count it: empty is 0, else the text as a single.
+float monthValue(const std::string& text);
+
+// Sums of the management table over the twelve months.
+struct ManagementTotals {
+  float LN = 0, LP = 0, CN = 0, CP = 0;
+};
+ManagementTotals managementTotals(const Plan& plan);
+
+// Total P against the allocation.
+ReportFigures verdictFigures(double totalP, float allocation);
+bool exceeded(const ReportFigures& f);
+
+// The two verdict lines, the second without anything after it.
+std::array<std::string, 2> verdictLines(const ReportFigures& f);
+
+// Lines 1–15 of a report: the stamp, the plan and the model's soil group.
+// developerCaption: "Plan Developer: " or "Plan Maker: ".
+std::vector<std::string> reportHeadLines(const Session& session, const Stamp& stamp,
+                                         const std::string& hydrologicGroup,
+                                         std::string_view developerCaption);
+
+// Whether the report's folder is the bin folder of the application folder
+// (the same folder however the path names it).
+bool reportInBin(const Session& session, const std::string& reportPath);
+
+// Writes the report's lines; an error box names the file when it cannot.
+bool writeReportFile(Host& host, const std::string& reportPath,
+                     const std::vector<std::string>& lines, bool lastLineEnd);
+
+}  // namespace zel

@@ -1,0 +1,107 @@
+#include "results/summaryreport.h"
+
+#include "platform/editor.h"
+#include "results/reportparts.h"
+#include "results/swatoutput.h"
+#include "swatin/fixedfield.h"
+
+namespace zel {
+namespace {
+
+std::string monthRow(const SwatResults& r, const MonthRow& row, int m) {
+  std::string s(kReportMonthNames[static_cast<std::size_t>(m - 1)]);
+  s += "    ";
+  s += row.hay == 1 ? "X" : " ";
+  s += "     ";
+  s += FixedField(monthValue(row.GR), "0.0") + "  ";
+  s += FixedField(monthValue(row.LN), "000") + " ";
+  s += FixedField(monthValue(row.LP), "000") + "    ";
+  s += FixedField(monthValue(row.CN), "000") + " ";
+  s += FixedField(monthValue(row.CP), "000") + "  ";
+  s += FixedField(r.meanPrecip(m), "000.00") + " ";
+  s += FixedField(r.meanRunoff(m), "000.00") + "  ";
+  s += FixedField(r.meanSediment(m), "000.000") + "   ";
+  s += FixedField(r.meanTotalP(m), "000.00") + "      ";
+  s += FixedField(r.meanForage(m), "000.00") + " ";
+  return s;
+}
+
+std::string annualRow(const SwatResults& r, const ManagementTotals& t) {
+  std::string s = "Annual Totals     ";
+  s += FixedField(t.LN, "000") + " ";
+  s += FixedField(t.LP, "000") + "    ";
+  s += FixedField(t.CN, "000") + " ";
+  s += FixedField(t.CP, "000") + "  ";
+  s += FixedField(r.annualPrecip(), "000.00") + " ";
+  s += FixedField(r.annualRunoff(), "000.00") + "  ";
+  s += FixedField(r.annualSediment(), "000.000") + "   ";
+  s += FixedField(r.annualTotalP(), "000.00") + " ";
+  return s;
+}
+
+void showVerdict(Host& host, const ReportFigures& f) {
+  const std::string totalP = FixedField(f.totalP, "000.00");
+  if (exceeded(f))
+    host.message("WARNING: Total P for this scenario is" + totalP +
+                     " lb/acre, P Allocation Exceeded by " + FixedField(f.pct, "0000.0") + "%",
+                 Icon::Exclamation, Buttons::Ok, "P Load Exceeded");
+  else
+    host.message("SUCCESS: Total P for this scenario is" + totalP + " lb/acre, P Load at" +
+                     FixedField(f.pct + 100.0, "000.0") + "% of the allocated amount.",
+                 Icon::Information, Buttons::Ok, "Allocation met");
+}
+
+}  // namespace
+
+bool summaryreport(const Session& session, Host& host, const std::string& reportPath,
+                   ReportFigures* figures) {
+  const float allocation = reportAllocation(session.plan);
+  auto results = readswatoutput(session, host);
+  if (!results) {
+    if (figures) figures->incompleteRun = true;
+    return false;
+  }
+  const SwatResults& r = *results;
+  const ReportFigures f = verdictFigures(r.annualTotalP(), allocation);
+
+  std::vector<std::string> lines =
+      reportHeadLines(session, host.now(), r.hydrologicGroup, "Plan Developer: ");
+  lines.push_back("Allowed P Allocation (lb/acre/year): " + FixedField(allocation, "0.00"));
+  lines.push_back("Hay Harvested (ton/acre/year): " +
+                  (r.hayHarvest ? FixedField(*r.hayHarvest, "0.0") : std::string("?????")));
+  lines.insert(lines.end(), {
+      "",
+      "",
+      "Month Hay Stocking  Litter  Commercial Precip Runoff Sediment   Total     Available ",
+      "            Rate    N  P2O5   N  P2O5                         Phosphorus    Forage  ",
+      "          (AU/acre) ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre) (Dry ton/acre)  ",
+      "",
+  });
+  for (int m = 1; m <= 12; ++m) {
+    lines.push_back(monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m));
+    lines.push_back(" ");
+  }
+  lines.push_back(std::string(84, '-'));
+  lines.push_back(annualRow(r, managementTotals(session.plan)));
+  lines.push_back(" ");
+  lines.push_back(std::string(30, ' '));
+
+  // Only the planner's own run, whose report lies in bin, gets the verdict;
+  // a batch report beside its plan file ends with the blank line.
+  const bool inBin = reportInBin(session, reportPath);
+  if (inBin) {
+    auto verdict = verdictLines(f);
+    lines.push_back(verdict[0]);
+    lines.push_back(verdict[1]);
+  }
+  if (!writeReportFile(host, reportPath, lines, !inBin)) return false;
+  if (figures) *figures = f;
+  if (!inBin) return true;
+
+  showVerdict(host, f);
+  if (host.ask("Do you wish to see more detailed output?", "More Output?"))
+    openInTextEditor(host, reportPath);
+  return true;
+}
+
+}  // namespace zel

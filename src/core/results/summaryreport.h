@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "app/host.h"
+#include "app/session.h"
+#include "results/reportfigures.h"
+
+namespace zel {
+
+// The summary report of a run: the plan, the model's monthly means and
+// annual totals. A report in bin also carries the verdict, shows it in a box
+// and offers the text editor. An incomplete run writes nothing, so an
+// earlier report stays as it was. True when the report was written;
+// *figures gets Total P, the allocation and the percentage.
+bool summaryreport(const Session& session, Host& host, const std::string& reportPath,
+                   ReportFigures* figures = nullptr);
+
+}  // namespace zel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/host.h"
+#include "app/session.h"
+#include "results/swatresults.h"
+
+namespace zel {
+
+inline constexpr const char* kIncompleteRunMessage =
+    "SWAT run not compete, contact Veldran for assistance if the problem persists.";
+
+// One processed line of basins.sbs, as the file gives it (no unit conversion).
+struct SbsLine {
+  std::string_view text;        // the whole line, without its line end
+  std::string_view monthField;  // characters 29–32
+  double month = 0;
+  // Precip, Runoff, Sediment (mm, mm, t/ha), Solp, Sedp, Orgp (kg/ha), Biomass (t/ha).
+  double precip = 0, runoff = 0, sediment = 0, solp = 0, sedp = 0, orgp = 0, biomass = 0;
+};
+
+// Sees every processed line, in file order, whatever its month field holds.
+using LineHook = std::function<void(const SbsLine&)>;
+
+// Reads the model's output from bin: the hay harvest from output.std (only
+// for the dataset "Radidavo 75-90"), the soil's hydrologic group, and the
+// monthly sums of basins.sbs. beforeCounting runs once basins.sbs is known to
+// be there and before its lines are counted; when it returns false the
+// reading stops quietly (the callback has told the planner). An incomplete
+// run — basins.sbs missing, under 50 lines, a line whose fields are short or
+// not numbers, a calendar month without a line — shows the incomplete-run
+// message and yields nothing. The hook sees lines only once all of them have
+// been found sound.
+std::optional<SwatResults> readswatoutput(const Session& session, Host& host,
+                                          const LineHook* hook = nullptr,
+                                          const std::function<bool()>& beforeCounting = {});
+
+// The hay harvest of output.std: characters 153–158 of line 465 × 0.446.
+// Nothing when the file is missing, short, or the field is not a number.
+std::optional<double> readHayHarvest(const std::string& outputStdPath);
+
+}  // namespace zel
