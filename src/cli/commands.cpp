@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "commands/batch.h"
 #include "commands/check.h"
 #include "commands/write.h"
 
@@ -17,6 +18,7 @@ const Command kCommands[] = {
     {"crc", runCrc},
     {"verify", runVerify},
     {"checklist", runChecklist},
+    {"batch", batchCommand},
     {"run", runCommand},
 };
 }  // namespace

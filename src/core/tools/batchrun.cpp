@@ -77,6 +77,7 @@ BatchResult runfolder(Session& session, Host& host, const std::string& folder,
   const FolderListing listing = listbatchfolder(folder);
   if (!listing.readable) {
     host.message("The folder " + folder + " cannot be read.", Icon::Critical);
+    result.folderRead = false;
     return result;
   }
   if (listing.found > listing.names.size())

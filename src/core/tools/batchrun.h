@@ -38,6 +38,7 @@ struct BatchResult {
   int reports = 0;     // reports written
   int errorFiles = 0;  // two-line error files written
   bool cancelled = false;
+  bool folderRead = true;  // false when the folder could not be listed
 };
 
 // "Processing file n of count".

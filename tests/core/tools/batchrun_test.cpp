@@ -147,6 +147,14 @@ TEST_F(BatchRunTest, EmptyFolderEndsAtOnce) {
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Batch Run Complete"});
 }
 
+TEST_F(BatchRunTest, AFolderThatCannotBeReadIsTold) {
+  const BatchResult r = runfolder(session, host, folder.file("missing"));
+  EXPECT_FALSE(r.folderRead);
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].text, "The folder " + folder.file("missing") + " cannot be read.");
+  EXPECT_EQ(host.messages[0].icon, Icon::Critical);
+}
+
 TEST_F(BatchRunTest, AFileThatIsNoPlanGetsAnErrorFileNamingTheProblem) {
   folder.write("short.zel", crlf({"Ann", "Pat"}));
   plan("z.zel", "Zed");

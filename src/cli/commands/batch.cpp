@@ -1,0 +1,34 @@
+#include "commands/batch.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/batchrun.h"
+
+namespace zel::cli {
+
+int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
+  if (args.args.size() != 1) {
+    std::fprintf(stderr, "zel-cli: batch needs exactly one FOLDER\n\n%s", kUsage);
+    return kUsageError;
+  }
+  std::error_code ec;
+  const std::string folder = std::filesystem::absolute(args.args.front(), ec).string();
+  if (ec || !std::filesystem::is_directory(folder, ec)) {
+    std::fprintf(stderr, "error: %s is not a folder\n", args.args.front().c_str());
+    return kPlanFailed;
+  }
+  BatchProgress progress;
+  progress.finished = [](int n, int count) {
+    std::printf("%s\n", batchProgressText(n, count).c_str());
+    std::fflush(stdout);
+  };
+  // Its boxes (and the closing one) go to stderr as message lines.
+  const BatchResult result = runfolder(session, console, folder, progress);
+  if (!result.folderRead) return kPlanFailed;
+  std::printf("%s\n", kBatchCompleteText);
+  return kDone;
+}
+
+}  // namespace zel::cli
