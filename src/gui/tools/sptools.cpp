@@ -12,6 +12,8 @@
 #include "app/choices.h"
 #include "busyguard.h"
 #include "integrity/makechecklist.h"
+#include "tools/batchprogress.h"
+#include "tools/batchrun.h"
 
 namespace {
 
@@ -72,8 +74,7 @@ SpTools::SpTools(zel::Session& session, zel::Host& host, QWidget* parent)
 
   connect(done, &QPushButton::clicked, this, &SpTools::onDone);
   connect(checksum, &QPushButton::clicked, this, &SpTools::onChecksum);
-  // The batch run comes with its own change.
-  batch->setEnabled(false);
+  connect(batch, &QPushButton::clicked, this, &SpTools::onBatch);
   refreshFromOptions();
 }
 
@@ -145,4 +146,12 @@ void SpTools::onChecksum() {
   if (r.overHundred())
     host_.message(std::to_string(r.files) + " files listed, more than the list's " +
                   std::to_string(zel::kChecklistLines) + " lines");
+}
+
+void SpTools::onBatch() {
+  if (BusyGuard::instance().busy()) return;
+  // The windows keep painting between and during the plans but take no command.
+  BusyGuard::Scope busy;
+  BatchProgressDialog progress(this);
+  zel::batchcommand(session_, host_, progress.hooks());
 }

@@ -31,6 +31,7 @@ class SpTools : public QWidget {
   QLineEdit* textField(const char* name, std::string zel::ToolOptions::*field);
   void onDone();
   void onChecksum();
+  void onBatch();
 
   zel::Session& session_;
   zel::Host& host_;

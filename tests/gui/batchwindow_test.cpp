@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+
+#include "busyguard.h"
+#include "support/batchfolder.h"
+#include "support/fakehost.h"
+#include "support/smallinstall.h"
+#include "support/tempdir.h"
+#include "tools/sptools.h"
+
+namespace {
+
+// What the planner could see and do each time the batch lets window events run.
+struct WatchingHost : zel::test::FakeHost {
+  struct Seen {
+    QString label;
+    int value;
+    int maximum;
+    bool visible;
+    bool busy;
+  };
+  std::vector<Seen> seen;
+  std::function<void(QProgressDialog*)> during;
+
+  void processEvents() override {
+    QApplication::processEvents();
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QProgressDialog*>(w)) dialog = d;
+    if (!dialog) return;
+    seen.push_back({dialog->labelText(), dialog->value(), dialog->maximum(), dialog->isVisible(),
+                    BusyGuard::instance().busy()});
+    if (during) during(dialog);
+  }
+};
+
+struct BatchWindowTest : ::testing::Test {
+  zel::test::TempAppDir app;
+  zel::test::TempDir folder;
+  WatchingHost host;
+  zel::Session session;
+  std::unique_ptr<SpTools> window;
+
+  void SetUp() override {
+    session.appDir = app.path();
+    session.options.TP = 0;
+    zel::test::writeSmallInstall(app);
+    session.modelOverride = zel::test::writeStagedModel(app);
+    for (const char* name : {"a.zel", "b.zel", "c.zel"})
+      zel::test::writePlanFile(folder.file(name), zel::test::batchPlan());
+    window = std::make_unique<SpTools>(session, host);
+    window->show();
+  }
+
+  void clickBatch() {
+    QTest::mouseClick(window->findChild<QPushButton*>("mybatch"), Qt::LeftButton);
+  }
+};
+
+TEST_F(BatchWindowTest, ProgressShowsEachFileAndOtherCommandsAreRefused) {
+  host.fileChoices.push_back(folder.file("a.zel"));
+  session.plan.ALLP = "7";
+  session.options.ALLP = "1";
+  host.during = [this](QProgressDialog*) {
+    // Done would copy the allocation and hide the window.
+    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  };
+  clickBatch();
+  ASSERT_EQ(host.seen.size(), 3U);
+  for (int n = 1; n <= 3; ++n) {
+    const auto& s = host.seen[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(s.label, QString("File %1 of 3: %2.zel").arg(n).arg(QChar('a' + n - 1)));
+    EXPECT_EQ(s.maximum, 3);
+    EXPECT_EQ(s.value, n - 1);
+    EXPECT_TRUE(s.visible);
+    EXPECT_TRUE(s.busy);
+  }
+  EXPECT_EQ(session.plan.ALLP, "7");
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(folder.exists("c.out"));
+  EXPECT_EQ(host.messageTexts().back(), "Batch Run Complete");
+  EXPECT_FALSE(BusyGuard::instance().busy());
+  // Afterwards the window takes commands again.
+  QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(session.plan.ALLP, "1");
+}
+
+TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentPlan) {
+  host.fileChoices.push_back(folder.file("b.zel"));
+  host.during = [](QProgressDialog* dialog) {
+    auto* cancel = dialog->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  };
+  clickBatch();
+  EXPECT_TRUE(folder.exists("a.out"));
+  EXPECT_FALSE(folder.exists("b.out"));
+  EXPECT_EQ(host.seen.size(), 1U);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.status(), "Processing file 1 of 3");
+}
+
+TEST_F(BatchWindowTest, CancellingTheFolderDialogDoesNothing) {
+  clickBatch();
+  EXPECT_EQ(host.fileDialogTitles,
+            std::vector<std::string>{"Select a .ZEL file in the directory you wish to process"});
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.statuses.empty());
+  EXPECT_FALSE(folder.exists("a.out"));
+  EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
+}
+
+}  // namespace
