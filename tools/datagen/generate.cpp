@@ -58,8 +58,8 @@ std::vector<std::string> generateAll(const std::string& outDir, const std::strin
 std::vector<std::string> soilDocTable(const std::string& tableDir) {
   std::vector<std::string> lines = {
       "| Series | Group | Taxonomic class | Drainage class | Root-restricting layer | "
-      "Horizons: depth (cm), texture, rock fragments | Assumptions |",
-      "|---|---|---|---|---|---|---|",
+      "Horizons: depth (cm), texture, rock fragments | Source | Assumptions |",
+      "|---|---|---|---|---|---|---|---|",
   };
   char buf[128];
   for (const auto& s : loadSoils(tableDir)) {
@@ -78,7 +78,8 @@ std::vector<std::string> soilDocTable(const std::string& tableDir) {
       top = l.bottom;
     }
     lines.push_back("| " + s.name + " | " + s.group + " | " + s.taxonomy + " | " + s.drainage +
-                    " | " + s.restriction + " | " + horizons + " | " + s.assumptions + " |");
+                    " | " + s.restriction + " | " + horizons + " | USDA-NRCS OSD " + s.name +
+                    "; group: SSURGO | " + s.assumptions + " |");
   }
   return lines;
 }
