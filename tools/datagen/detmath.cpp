@@ -8,14 +8,18 @@ constexpr double kLn2 = 0.693147180559945309417232121458;
 }
 
 double detLog(double x) {
-  // x = m * 2^e with m in [0.5, 1): ln x = e ln 2 + 2 atanh((m - 1) / (m + 1)).
+  // x = m * 2^e with m in [sqrt(1/2), sqrt(2)): ln x = e ln 2 + 2 atanh((m - 1) / (m + 1)).
   int e = 0;
-  const double m = std::frexp(x, &e);  // exact
-  const double z = (m - 1.0) / (m + 1.0);  // |z| <= 1/3
+  double m = std::frexp(x, &e);  // exact, m in [0.5, 1)
+  if (m < 0.70710678118654752440) {
+    m *= 2.0;  // exact
+    --e;
+  }
+  const double z = (m - 1.0) / (m + 1.0);  // |z| < 0.172; 0 for x = 1
   const double z2 = z * z;
   double term = z;
   double sum = 0.0;
-  for (int k = 1; k < 80; k += 2) {
+  for (int k = 1; k < 50; k += 2) {
     sum += term / k;
     term *= z2;
   }
