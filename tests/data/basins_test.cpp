@@ -11,8 +11,8 @@ namespace {
 
 const char* const kSets[] = {"Zuzar.BSN", "ZEL.BSN", "SWAT.BSN", "Illinois.BSN"};
 // The settings in which the calibration sets may differ.
-const std::set<std::string> kCalibrated = {"PPERCO", "PHOSKD", "PSP",   "ERORGP", "ADJ_PKR",
-                                           "SPCON",  "SPEXP",  "PRF",   "USLE_P"};
+const std::set<std::string> kCalibrated = {"PPERCO", "PHOSKD", "PSP", "ERORGP", "ADJ_PKR",
+                                           "SPCON",  "SPEXP",  "PRF", "USLE_P"};
 
 // NAME -> value of the "<value>    | NAME : text" lines from line 3 on;
 // heading lines (no "|") are allowed. A name seen twice is a failure.
@@ -43,10 +43,10 @@ TEST(BasinFiles, HoldAreaLineAndEveryParameterTheModelNeeds) {
     ASSERT_LE(lines.size(), 50U);
     EXPECT_EQ(lines[1], "           0.162    | Modified : Area of the watershed [km2])");
     const auto v = parameters(lines);
-    for (const char* name : {"SFTMP", "SMTMP", "SMFMX", "SMFMN", "TIMP", "ESCO", "EPCO", "EVLAI",
-                             "FFCB", "SURLAG", "ADJ_PKR", "PRF", "SPCON", "SPEXP", "RCN", "CMN",
-                             "N_UPDIS", "P_UPDIS", "NPERCO", "PPERCO", "PHOSKD", "PSP", "RSDCO",
-                             "ERORGP", "USLE_P"})
+    for (const char* name :
+         {"SFTMP",  "SMTMP",   "SMFMX",  "SMFMN", "TIMP",  "ESCO",   "EPCO",  "EVLAI",   "FFCB",
+          "SURLAG", "ADJ_PKR", "PRF",    "SPCON", "SPEXP", "RCN",    "CMN",   "N_UPDIS", "P_UPDIS",
+          "NPERCO", "PPERCO",  "PHOSKD", "PSP",   "RSDCO", "ERORGP", "USLE_P"})
       EXPECT_TRUE(v.count(name)) << name;
   }
 }
@@ -54,13 +54,11 @@ TEST(BasinFiles, HoldAreaLineAndEveryParameterTheModelNeeds) {
 TEST(BasinFiles, SwatDefaultHoldsThePublishedDefaults) {
   const auto v = parameters(crlfLines(installed("bin/SWAT.BSN")));
   const std::map<std::string, double> published = {
-      {"SFTMP", 1.0},    {"SMTMP", 0.5},   {"SMFMX", 4.5},     {"SMFMN", 4.5},
-      {"TIMP", 1.0},     {"ESCO", 0.95},   {"EPCO", 1.0},      {"EVLAI", 3.0},
-      {"FFCB", 0.0},     {"SURLAG", 4.0},  {"ADJ_PKR", 0.0},   {"PRF", 1.0},
-      {"SPCON", 0.0001}, {"SPEXP", 1.0},   {"RCN", 1.0},       {"CMN", 0.0003},
-      {"N_UPDIS", 20.0}, {"P_UPDIS", 20.0}, {"NPERCO", 0.2},   {"PPERCO", 10.0},
-      {"PHOSKD", 175.0}, {"PSP", 0.4},     {"RSDCO", 0.05},    {"ERORGP", 0.0},
-      {"USLE_P", 1.0}};
+      {"SFTMP", 1.0},    {"SMTMP", 0.5},    {"SMFMX", 4.5},    {"SMFMN", 4.5},  {"TIMP", 1.0},
+      {"ESCO", 0.95},    {"EPCO", 1.0},     {"EVLAI", 3.0},    {"FFCB", 0.0},   {"SURLAG", 4.0},
+      {"ADJ_PKR", 0.0},  {"PRF", 1.0},      {"SPCON", 0.0001}, {"SPEXP", 1.0},  {"RCN", 1.0},
+      {"CMN", 0.0003},   {"N_UPDIS", 20.0}, {"P_UPDIS", 20.0}, {"NPERCO", 0.2}, {"PPERCO", 10.0},
+      {"PHOSKD", 175.0}, {"PSP", 0.4},      {"RSDCO", 0.05},   {"ERORGP", 0.0}, {"USLE_P", 1.0}};
   for (const auto& [name, value] : published) EXPECT_DOUBLE_EQ(v.at(name), value) << name;
 }
 

@@ -22,9 +22,8 @@ std::map<int, std::vector<std::string>> plants() {
   EXPECT_EQ(lines.size() % 5, 0U);
   std::map<int, std::vector<std::string>> recs;
   for (std::size_t i = 0; i + 5 <= lines.size(); i += 5)
-    recs[std::stoi(lines[i].substr(0, 4))] =
-        std::vector<std::string>(lines.begin() + static_cast<long>(i),
-                                 lines.begin() + static_cast<long>(i + 5));
+    recs[std::stoi(lines[i].substr(0, 4))] = std::vector<std::string>(
+        lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(i + 5));
   return recs;
 }
 

@@ -10,8 +10,12 @@
 
 namespace zel::test {
 
-std::string installDir() { return ZEL_INSTALL_DIR; }
-std::string installed(const std::string& relative) { return installDir() + "/" + relative; }
+std::string installDir() {
+  return ZEL_INSTALL_DIR;
+}
+std::string installed(const std::string& relative) {
+  return installDir() + "/" + relative;
+}
 
 std::string fileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,10 +1,11 @@
+#include "pedotransfer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "detmath.h"
-#include "pedotransfer.h"
 
 namespace zel::datagen {
 namespace {
@@ -25,13 +26,17 @@ TEST(SaxtonRawls, ReproducesThePublishedTextureClassTable) {
     const char* cls;
     double sand, clay, density, availWater, ksat;
   };
-  const Row rows[] = {
-      {"sand", 88, 5, 1.43, 0.05, 108.1},        {"loamy sand", 80, 5, 1.43, 0.07, 96.7},
-      {"sandy loam", 65, 10, 1.46, 0.10, 50.3},  {"loam", 40, 20, 1.43, 0.14, 15.5},
-      {"silt loam", 20, 15, 1.38, 0.20, 16.1},   {"silt", 10, 5, 1.38, 0.25, 22.0},
-      {"sandy clay loam", 60, 25, 1.50, 0.10, 11.3}, {"clay loam", 30, 35, 1.39, 0.14, 4.3},
-      {"silty clay loam", 10, 35, 1.30, 0.17, 5.7},  {"silty clay", 10, 45, 1.26, 0.14, 3.7},
-      {"clay", 20, 50, 1.30, 0.12, 1.6}};
+  const Row rows[] = {{"sand", 88, 5, 1.43, 0.05, 108.1},
+                      {"loamy sand", 80, 5, 1.43, 0.07, 96.7},
+                      {"sandy loam", 65, 10, 1.46, 0.10, 50.3},
+                      {"loam", 40, 20, 1.43, 0.14, 15.5},
+                      {"silt loam", 20, 15, 1.38, 0.20, 16.1},
+                      {"silt", 10, 5, 1.38, 0.25, 22.0},
+                      {"sandy clay loam", 60, 25, 1.50, 0.10, 11.3},
+                      {"clay loam", 30, 35, 1.39, 0.14, 4.3},
+                      {"silty clay loam", 10, 35, 1.30, 0.17, 5.7},
+                      {"silty clay", 10, 45, 1.26, 0.14, 3.7},
+                      {"clay", 20, 50, 1.30, 0.12, 1.6}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.cls);
     const Hydraulics h = saxtonRawls(horizon(r.sand, r.clay, 2.5));
@@ -69,8 +74,8 @@ TEST(TextureClass, FollowsTheUsdaTriangle) {
     double clay, silt;
     const char* cls;
   };
-  const Row rows[] = {{3, 5, "S"},     {6, 15, "LS"},  {10, 25, "SL"},  {20, 40, "L"},
-                      {15, 65, "SIL"}, {5, 88, "SI"},  {25, 10, "SCL"}, {33, 35, "CL"},
+  const Row rows[] = {{3, 5, "S"},      {6, 15, "LS"}, {10, 25, "SL"},  {20, 40, "L"},
+                      {15, 65, "SIL"},  {5, 88, "SI"}, {25, 10, "SCL"}, {33, 35, "CL"},
                       {33, 55, "SICL"}, {40, 5, "SC"}, {45, 45, "SIC"}, {60, 20, "C"}};
   for (const Row& r : rows)
     EXPECT_STREQ(textureClass(r.clay, r.silt, 100 - r.clay - r.silt), r.cls)

@@ -20,7 +20,9 @@ Month month(const std::vector<std::string>& lines, int m) {
   return {lines[at], lines[at + 1], lines[at + 2], lines[at + 3], lines[at + 4], lines[at + 5]};
 }
 
-double amount(const std::string& text) { return text.empty() ? 0.0 : toNumber(text); }
+double amount(const std::string& text) {
+  return text.empty() ? 0.0 : toNumber(text);
+}
 
 // What the interactive checks ask of a plan, error by error (warnings too,
 // so that an example runs without a question).

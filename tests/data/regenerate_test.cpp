@@ -5,8 +5,8 @@
 
 #include "data/datafiles.h"
 #include "generate.h"
-#include "weather.h"
 #include "support/tempdir.h"
+#include "weather.h"
 
 namespace zel::test {
 namespace {

@@ -15,18 +15,12 @@ struct RowRule {
   double max;
 };
 constexpr RowRule kRows[] = {
-    {" Depth                [mm]:", 1, 5000},
-    {" Bulk Density Moist [g/cc]:", 1.0, 2.5},
-    {" Ave. AW Incl. Rock Frag  :", 0.0, 0.4},
-    {" Ksat. (est.)      [mm/hr]:", 0.01, 200},
-    {" Organic Carbon [weight %]:", 0, 10},
-    {" Clay           [weight %]:", 0, 100},
-    {" Silt           [weight %]:", 0, 100},
-    {" Sand           [weight %]:", 0, 100},
-    {" Rock Fragments   [vol. %]:", 0, 95},
-    {" Soil Albedo (Moist)      :", 0, 1},
-    {" Erosion K                :", 0, 0.65},
-    {" Salinity (EC, Form 5)    :", 0, 0},
+    {" Depth                [mm]:", 1, 5000},  {" Bulk Density Moist [g/cc]:", 1.0, 2.5},
+    {" Ave. AW Incl. Rock Frag  :", 0.0, 0.4}, {" Ksat. (est.)      [mm/hr]:", 0.01, 200},
+    {" Organic Carbon [weight %]:", 0, 10},    {" Clay           [weight %]:", 0, 100},
+    {" Silt           [weight %]:", 0, 100},   {" Sand           [weight %]:", 0, 100},
+    {" Rock Fragments   [vol. %]:", 0, 95},    {" Soil Albedo (Moist)      :", 0, 1},
+    {" Erosion K                :", 0, 0.65},  {" Salinity (EC, Form 5)    :", 0, 0},
 };
 
 std::map<std::string, std::vector<std::string>> indexGroups() {

@@ -1,14 +1,15 @@
+#include "weather.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
-#include <ostream>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "data/datafiles.h"
-#include "weather.h"
 
 namespace zel::test {
 namespace {
@@ -19,7 +20,9 @@ using datagen::Station;
 
 namespace zel::datagen {
 // Names a station in test output instead of dumping its bytes.
-void PrintTo(const Station& s, std::ostream* os) { *os << s.file; }
+void PrintTo(const Station& s, std::ostream* os) {
+  *os << s.file;
+}
 }  // namespace zel::datagen
 
 namespace zel::test {
@@ -62,8 +65,12 @@ double correlation(const std::array<double, 12>& a, const std::array<double, 12>
   return sab / std::sqrt(saa * sbb);
 }
 
-int intValue(const std::string& field) { return std::stoi(field); }
-double num(const std::string& s) { return std::stod(s); }
+int intValue(const std::string& field) {
+  return std::stoi(field);
+}
+double num(const std::string& s) {
+  return std::stod(s);
+}
 
 struct Record {
   std::vector<std::string> cod, pcp, tmp;

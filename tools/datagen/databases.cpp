@@ -92,7 +92,8 @@ std::vector<std::string> mixedPastureRecord(const std::vector<std::string>& warm
 
 std::vector<std::string> cropLines() {
   std::vector<std::string> lines;
-  for (const auto* rec : {&kPast, &kFesc, &kBerm}) lines.insert(lines.end(), rec->begin(), rec->end());
+  for (const auto* rec : {&kPast, &kFesc, &kBerm})
+    lines.insert(lines.end(), rec->begin(), rec->end());
   const auto mixed = mixedPastureRecord(kPast, kFesc);
   lines.insert(lines.end(), mixed.begin(), mixed.end());
   return lines;

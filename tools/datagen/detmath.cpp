@@ -39,6 +39,8 @@ double detExp(double x) {
   return std::ldexp(sum, static_cast<int>(kd));  // exact
 }
 
-double detPow(double base, double exponent) { return detExp(exponent * detLog(base)); }
+double detPow(double base, double exponent) {
+  return detExp(exponent * detLog(base));
+}
 
 }  // namespace zel::datagen

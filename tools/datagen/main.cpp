@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: zel-datagen OUTDIR [TABLEDIR]\n       zel-datagen --soil-doc [TABLEDIR]\n");
+    std::fprintf(
+        stderr, "usage: zel-datagen OUTDIR [TABLEDIR]\n       zel-datagen --soil-doc [TABLEDIR]\n");
     return 64;
   }
   const std::string first = argv[1];

@@ -6,7 +6,7 @@
 
 namespace zel::datagen {
 namespace {
-constexpr double kOmPerOc = 1.724;      // van Bemmelen factor
+constexpr double kOmPerOc = 1.724;        // van Bemmelen factor
 constexpr double kMineralDensity = 2.65;  // g/cm3
 }  // namespace
 
@@ -16,14 +16,14 @@ Hydraulics saxtonRawls(const Horizon& h) {
   // The equations were fitted up to 8 % organic matter.
   const double om = std::min(h.organicCarbon * kOmPerOc, 8.0);
 
-  const double t1500t = -0.024 * s + 0.487 * c + 0.006 * om + 0.005 * s * om -
-                        0.013 * c * om + 0.068 * s * c + 0.031;
+  const double t1500t =
+      -0.024 * s + 0.487 * c + 0.006 * om + 0.005 * s * om - 0.013 * c * om + 0.068 * s * c + 0.031;
   const double t1500 = t1500t + (0.14 * t1500t - 0.02);
-  const double t33t = -0.251 * s + 0.195 * c + 0.011 * om + 0.006 * s * om -
-                      0.027 * c * om + 0.452 * s * c + 0.299;
+  const double t33t =
+      -0.251 * s + 0.195 * c + 0.011 * om + 0.006 * s * om - 0.027 * c * om + 0.452 * s * c + 0.299;
   const double t33 = t33t + (1.283 * t33t * t33t - 0.374 * t33t - 0.015);
-  const double ts33t = 0.278 * s + 0.034 * c + 0.022 * om - 0.018 * s * om -
-                       0.027 * c * om - 0.584 * s * c + 0.078;
+  const double ts33t =
+      0.278 * s + 0.034 * c + 0.022 * om - 0.018 * s * om - 0.027 * c * om - 0.584 * s * c + 0.078;
   const double ts33 = ts33t + (0.636 * ts33t - 0.107);
   const double ts = t33 + ts33 - 0.097 * s + 0.043;
   const double normalDensity = (1.0 - ts) * kMineralDensity;
@@ -47,7 +47,9 @@ Hydraulics saxtonRawls(const Horizon& h) {
   return {density, std::max(t33Df - t1500, 0.0) * (1.0 - rv), ksBulk};
 }
 
-double moistAlbedo(double organicCarbon) { return 0.6 / detExp(0.4 * organicCarbon * kOmPerOc); }
+double moistAlbedo(double organicCarbon) {
+  return 0.6 / detExp(0.4 * organicCarbon * kOmPerOc);
+}
 
 double usleK(const Horizon& h) {
   const double ms = h.sand;

@@ -15,9 +15,9 @@ struct Horizon {
 // Hydraulic properties estimated from texture and organic matter with the
 // Saxton and Rawls (2006) equations, including their density and gravel terms.
 struct Hydraulics {
-  double bulkDensity;   // moist bulk density of the fine earth, g/cm3
-  double availWater;    // available water of the whole soil, including rock, mm/mm
-  double ksat;          // saturated conductivity of the whole soil, mm/h
+  double bulkDensity;  // moist bulk density of the fine earth, g/cm3
+  double availWater;   // available water of the whole soil, including rock, mm/mm
+  double ksat;         // saturated conductivity of the whole soil, mm/h
 };
 Hydraulics saxtonRawls(const Horizon& h);
 

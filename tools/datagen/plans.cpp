@@ -76,8 +76,8 @@ const std::vector<ExamplePlan>& examplePlans() {
     over.MINF = "500";
     over.ALLP = "1";
     for (int m = 0; m < 12; ++m) over.months[m].GR = "1.2";  // year-round, heavy stocking
-    over.months[2] = {0, "1.2", "120", "150", "", ""};  // March: 2.5 t/acre of litter
-    over.months[8] = {0, "1.2", "110", "135", "", ""};  // September: another 2.25 t/acre
+    over.months[2] = {0, "1.2", "120", "150", "", ""};       // March: 2.5 t/acre of litter
+    over.months[8] = {0, "1.2", "110", "135", "", ""};       // September: another 2.25 t/acre
     over.YG = "4.5";
     over.E = "366700";
     over.N = "3975300";

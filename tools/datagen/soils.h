@@ -17,8 +17,8 @@ struct SoilLayer {
 
 struct SoilSeries {
   std::string name;
-  std::string group;  // A-D
-  double maxRoot = 0; // mm
+  std::string group;   // A-D
+  double maxRoot = 0;  // mm
   double crack = 0.5;
   std::string drainage;
   std::string restriction;

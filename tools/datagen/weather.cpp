@@ -25,7 +25,9 @@ constexpr double kWetShiftMax = 0.5;
 constexpr double kWetShiftMin = 0.2;
 
 // Adding 0.0 turns a negative zero into zero, which prints without a sign.
-double roundTenth(double v) { return std::nearbyint(v * 10.0) / 10.0 + 0.0; }
+double roundTenth(double v) {
+  return std::nearbyint(v * 10.0) / 10.0 + 0.0;
+}
 
 // Monthly mean interpolated linearly between mid-month values (cyclic).
 double seasonal(const std::array<double, 12>& v, int month, int day, int dim) {
@@ -48,8 +50,12 @@ std::string fmt(const char* format, auto... args) {
 
 }  // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-int daysInYear(int year) { return isLeapYear(year) ? 366 : 365; }
+bool isLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+int daysInYear(int year) {
+  return isLeapYear(year) ? 366 : 365;
+}
 int daysInMonth(int year, int month) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month == 1 && isLeapYear(year) ? 29 : kDays[month];
@@ -88,8 +94,7 @@ std::vector<Day> simulate(const Station& st) {
         } else {
           wet = uWet < (wet ? pWetAfterWet : pWetAfterDry);
           eMax = kLagMax * eMax + std::sqrt(1.0 - kLagMax * kLagMax) * z1;
-          const double zMin =
-              kCrossMinMax * z1 + std::sqrt(1.0 - kCrossMinMax * kCrossMinMax) * z2;
+          const double zMin = kCrossMinMax * z1 + std::sqrt(1.0 - kCrossMinMax * kCrossMinMax) * z2;
           eMin = kLagMin * eMin + std::sqrt(1.0 - kLagMin * kLagMin) * zMin;
         }
         double precip = 0.0;
