@@ -14,8 +14,7 @@ class About : public QWidget {
   explicit About(std::string appDir, QWidget* parent = nullptr);
 
   // Makes fileName open files ending in ext for this user; tells nothing.
-  void associate(const std::string& ext, const std::string& fileType,
-                 const std::string& fileName);
+  void associate(const std::string& ext, const std::string& fileType, const std::string& fileName);
 
  signals:
   void loginRequested();

@@ -33,6 +33,10 @@ ReferenceWindow* WindowSet::showDryforage() {
   });
 }
 
-ReferenceWindow* WindowSet::showRechigh() { return showOnce(rechigh_, makeRechigh); }
+ReferenceWindow* WindowSet::showRechigh() {
+  return showOnce(rechigh_, makeRechigh);
+}
 
-ReferenceWindow* WindowSet::showAue() { return showOnce(aue_, makeAue); }
+ReferenceWindow* WindowSet::showAue() {
+  return showOnce(aue_, makeAue);
+}

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+
 #include "about.h"
 #include "app/session.h"
 #include "referencewindow.h"

@@ -31,7 +31,9 @@ void click(QWidget* w) {
 }
 
 // Windows closed with WA_DeleteOnClose go at the next turn of the loop.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 template <typename W>
 int openCount() {
@@ -70,9 +72,11 @@ TEST_F(WindowsTest, Image1AndAboutZelShowTheOneAboutWindow) {
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(first->windowTitle(), "About ZEL Calculator Version 2.0");
-  EXPECT_TRUE(child<QLabel>(*first, "Label1")->text().startsWith(
-      "ZEL Calculator is a simplified  interface for the Soil and Water Assessment Tool (SWAT) "
-      "2000 to evaluate phosphorus yields from pasture systems."));
+  EXPECT_TRUE(child<QLabel>(*first, "Label1")
+                  ->text()
+                  .startsWith("ZEL Calculator is a simplified  interface for the Soil and Water "
+                              "Assessment Tool (SWAT) "
+                              "2000 to evaluate phosphorus yields from pasture systems."));
   EXPECT_EQ(child<QPushButton>(*first, "Command2")->text(),
             "Associate .zel files with ZEL Calculator 2.0");
 
@@ -104,8 +108,7 @@ TEST_F(WindowsTest, ReferenceWindowsOpenFromTheirButtonsWithTheirTexts) {
   WindowSet& set = window->windows();
   const Case cases[] = {
       {"Command3", [&] { return set.dryforage(); }, "Forage Estimation Help",
-       "Estimated dry matter yield lbs/acre/inch of height for various forages.", "Image1",
-       "Back"},
+       "Estimated dry matter yield lbs/acre/inch of height for various forages.", "Image1", "Back"},
       {"Command4", [&] { return set.aue(); }, "Animal Units Reference",
        "Animal unit equivalent (AUE) for various kinds and classes of animals.", "Image1", "Done"},
       {nullptr, [&] { return set.rechigh(); }, "Recommended Residue Height",
@@ -248,7 +251,8 @@ TEST(Splash, ShowsItsTextsAndPicturesAndClosesOnAClickOnItsFrame) {
   QPointer<FrmSplash> splash = new FrmSplash;
   splash->show();
   const QStringList texts = labelTexts(*splash);
-  for (const char* t : {"ZEL Calculator", "Version 2.0 ", "Version 1.0 BETA", "Released: Dec. 2004"})
+  for (const char* t :
+       {"ZEL Calculator", "Version 2.0 ", "Version 1.0 BETA", "Released: Dec. 2004"})
     EXPECT_TRUE(texts.contains(t)) << t;
   int pictures = 0;
   for (auto* l : splash->findChildren<QLabel*>())

@@ -8,19 +8,20 @@
 
 #include "platform/process.h"
 
-// What the association records, value by value, and where it lands here:
+// What the association records, value by value, and where it lands here
+// (files under the data home, except mimeapps.list under the config home):
 //
-// | # | value                                  | freedesktop equivalent                          |
-// |---|----------------------------------------|-------------------------------------------------|
-// | 1 | extension -> file type                 | mime/packages/zel-calculator.xml: glob "*"+ext   |
-// | 2 | file type -> its description           | the same package: <comment> = file type name     |
-// | 3 | file type's icon = the program's icon  | icons/hicolor/scalable/apps/zel-calculator.svg,  |
-// |   |                                        | named by the package and the desktop entry       |
-// | 4 | open command = program + the file      | applications/zel-calculator.desktop: Exec=       |
-// | 5 | clear the user's earlier chosen program| mimeapps.list: our type's old default removed    |
-// | 6 | the user's chosen program = ours       | [Default Applications] type=zel-calculator.desktop|
-// | 7 | clear the list of programs offered     | our type's old added/removed entries dropped     |
-// | 8 | that list = our program alone          | [Added Associations] type=zel-calculator.desktop;|
+// | # | value                                | freedesktop equivalent                       |
+// |---|--------------------------------------|----------------------------------------------|
+// | 1 | extension -> file type               | mime/packages/zel-calculator.xml: glob *.zel |
+// | 2 | file type -> its description         | the same package: comment "ZEL File"         |
+// | 3 | the type's icon = the program's icon | icons/hicolor/scalable/apps/zel-calculator.* |
+// |   |                                      | named by the package and the desktop entry   |
+// | 4 | open command = program + the file    | applications/zel-calculator.desktop: Exec=   |
+// | 5 | clear the earlier chosen program     | mimeapps.list: our type's old default gone   |
+// | 6 | chosen program = ours                | [Default Applications] type=our entry        |
+// | 7 | clear the list of programs offered   | our type's old added/removed entries gone    |
+// | 8 | that list = our program alone        | [Added Associations] type=our entry;         |
 
 namespace zel {
 namespace fs = std::filesystem;
@@ -43,12 +44,23 @@ std::string xmlEscaped(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -59,11 +71,20 @@ std::string valueEscaped(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -84,7 +105,9 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-bool isHeader(const std::string& line) { return trimmed(line).starts_with('['); }
+bool isHeader(const std::string& line) {
+  return trimmed(line).starts_with('[');
+}
 
 std::string keyOf(const std::string& line) {
   const auto eq = line.find('=');

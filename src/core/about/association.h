@@ -23,8 +23,8 @@ inline constexpr const char* kZelIconName = "zel-calculator";
 
 // Runs a helper program without a shell and waits for it; its result is of
 // no interest.
-using CacheRefresher = std::function<void(const std::string& program,
-                                          const std::vector<std::string>& args)>;
+using CacheRefresher =
+    std::function<void(const std::string& program, const std::vector<std::string>& args)>;
 
 // Makes the program fileName open files ending in ext for this user: a
 // shared-mime-info package, a desktop entry, the icon, and the default in

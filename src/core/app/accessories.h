@@ -9,8 +9,8 @@
 namespace zel {
 
 // The desktop calculators looked for on PATH, in order of preference.
-inline const std::vector<std::string> kDesktopCalculators{"gnome-calculator", "kcalc",
-                                                          "galculator", "qalculate-gtk", "xcalc"};
+inline const std::vector<std::string> kDesktopCalculators{"gnome-calculator", "kcalc", "galculator",
+                                                          "qalculate-gtk", "xcalc"};
 
 // "Fertilizer Calculator": AppDir/nutra on its own; an error box names it
 // when it cannot start.

@@ -1,14 +1,14 @@
 #include "about/association.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/process.h"
 #include "support/envoverride.h"
@@ -90,8 +90,8 @@ TEST_F(AssociationTest, PressingTwiceLeavesTheSameFilesAndKeepsOtherLines) {
   const std::string once[] = {tmp.read(mimeFile()), tmp.read(desktopFile()), tmp.read(iconFile()),
                               tmp.read(listFile())};
   run();
-  const std::string twice[] = {tmp.read(mimeFile()), tmp.read(desktopFile()),
-                               tmp.read(iconFile()), tmp.read(listFile())};
+  const std::string twice[] = {tmp.read(mimeFile()), tmp.read(desktopFile()), tmp.read(iconFile()),
+                               tmp.read(listFile())};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(once[i], twice[i]) << i;
   EXPECT_EQ(once[3],
             "[Default Applications]\n"
@@ -165,8 +165,7 @@ TEST(MimeAppsList, OurEntriesAreSetAndEverythingElseKept) {
     const char* after;
   };
   const Case cases[] = {
-      {"",
-       "[Default Applications]\nt/x=z.desktop\n\n[Added Associations]\nt/x=z.desktop;\n"},
+      {"", "[Default Applications]\nt/x=z.desktop\n\n[Added Associations]\nt/x=z.desktop;\n"},
       // An older choice and list for our type are replaced; others stay.
       {"[Added Associations]\nt/x=a.desktop;b.desktop;\nt/y=c.desktop;\n"
        "[Default Applications]\n t/x = a.desktop\n# a note\n",
@@ -233,8 +232,7 @@ TEST(AssociationOnThisSystem, XdgMimeNamesOurDesktopEntry) {
   env.set("DESKTOP_SESSION", nullptr);
   env.set("KDE_FULL_SESSION", nullptr);
   env.set("GNOME_DESKTOP_SESSION_ID", nullptr);
-  zel::associate(".zel", "ZEL File", tmp.file("home/app dir/zel"),
-                 zel::xdgRootsFromEnvironment());
+  zel::associate(".zel", "ZEL File", tmp.file("home/app dir/zel"), zel::xdgRootsFromEnvironment());
   EXPECT_EQ(outputOf(xdgMime, {"query", "default", zel::kZelMimeType}, tmp.file("out.txt")),
             "zel-calculator.desktop");
   if (!zel::findOnPath({"update-mime-database"}).empty()) {
