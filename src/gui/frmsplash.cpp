@@ -1,7 +1,9 @@
 #include "frmsplash.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +11,28 @@
 
 #include "app/version.h"
 #include "resources.h"
+
+namespace {
+
+QLabel* picture(const char* resource, QSize size) {
+  auto* label = new QLabel;
+  label->setPixmap(QIcon(resource).pixmap(size));
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QLabel* centred(const QString& text, int points, bool bold) {
+  auto* label = new QLabel(text);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  QFont f = label->font();
+  f.setPointSize(points);
+  f.setBold(bold);
+  label->setFont(f);
+  return label;
+}
+
+}  // namespace
 
 FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen) {
   initZelResources();
@@ -21,17 +45,38 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen) {
   frame->installEventFilter(this);
   outer->addWidget(frame);
   auto* v = new QVBoxLayout(frame);
-  auto* name = new QLabel;
-  name->setPixmap(QIcon(":/images/zel-name.svg").pixmap(QSize(240, 80)));
-  name->setAlignment(Qt::AlignCenter);
-  auto* product = new QLabel("ZEL Calculator");
-  product->setAlignment(Qt::AlignCenter);
-  auto* version = new QLabel(zel::kVersionText);
+  // The window takes the size of its content, wrapped credits included.
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  frame->setFixedWidth(440);
+  auto* name = picture(":/images/zel-name.svg", QSize(240, 80));
+  auto* calc = picture(":/images/calculator.svg", QSize(240, 44));
+  auto* product = centred("ZEL Calculator", 14, true);
+  auto* spelled = centred("Zuzar Edge-of-field Loss Calculator", 11, false);
+  auto* version = centred(zel::kVersionText, 12, true);
   version->setObjectName("lblVersion");
-  version->setAlignment(Qt::AlignCenter);
   v->addWidget(name);
+  v->addWidget(calc);
   v->addWidget(product);
+  v->addWidget(spelled);
   v->addWidget(version);
+  v->addWidget(centred("Version 1.0 BETA", 9, false));
+  v->addWidget(centred("Released: Dec. 2004", 9, false));
+
+  // Logos and scenes of the basin: three above the credits, three below.
+  auto* row1 = new QHBoxLayout;
+  auto* row2 = new QHBoxLayout;
+  for (const char* p : {":/images/zel-logo.svg", ":/images/pasture.svg", ":/images/stream.svg"})
+    row1->addWidget(picture(p, QSize(120, 90)));
+  for (const char* p : {":/images/cattle.svg", ":/images/basin.svg", ":/images/institution.svg"})
+    row2->addWidget(picture(p, QSize(120, 90)));
+  v->addLayout(row1);
+  v->addWidget(centred("Developed by the watershed modeling team of the Department of "
+                       "Biological and Agricultural Engineering, State Land-Grant University",
+                       9, false));
+  v->addWidget(centred("With the university's extension forage and soil specialists, the state "
+                       "conservation agency and the conservation districts of the basin",
+                       9, false));
+  v->addLayout(row2);
   for (auto* child : frame->findChildren<QWidget*>()) child->installEventFilter(this);
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "app/version.h"
 #include "mymain.h"
 #include "qthost.h"
+#include "resources.h"
 #include "startup.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(zel::kAppTitle);
   // Only the main window's close ends the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  initZelResources();
+  QApplication::setWindowIcon(QIcon(":/images/zel-icon.svg"));
 
   zel::Session session;
   session.appDir = zel::runningProgramDir();

@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/accessories.h"
 #include "app/choices.h"
 #include "app/pipeline.h"
 #include "app/planfile.h"
 #include "app/startup.h"
 #include "busyguard.h"
 #include "resources.h"
+#include "windowset.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ QLabel* picture(const char* name, const char* resource) {
 MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
     : QMainWindow(parent), session_(session), host_(host) {
   initZelResources();
+  windows_ = new WindowSet(session_, this);
   setObjectName("mymain");
   setWindowTitle("ZEL Calculator - Lake Zuzar/Radidavo Basin Version 2.0");
   auto* central = new QWidget;
@@ -164,7 +167,8 @@ QWidget* MyMain::buildFieldArea() {
   addRight("STP (ppm)", textField("STP", &zel::Plan::STP, "Enter soil test phosphorus and lab."));
   auto* ref3 = new QPushButton("Ref.");
   ref3->setObjectName("Command3");
-  ref3->setEnabled(false);  // the reference windows come with their own change
+  connect(ref3, &QPushButton::clicked, this,
+          [this] { command([this] { windows_->showDryforage(); }); });
   addRight("Min Dry Forage (lb/acre)",
            textField("MINF", &zel::Plan::MINF,
                      "Minimum dry forage at which grazing is halted. Press \"Ref.\" for "
@@ -189,7 +193,8 @@ QWidget* MyMain::buildMonthTable() {
   auto* g = new QGridLayout(table);
   auto* ref4 = new QPushButton("Ref.");
   ref4->setObjectName("Command4");
-  ref4->setEnabled(false);  // the reference windows come with their own change
+  connect(ref4, &QPushButton::clicked, this,
+          [this] { command([this] { windows_->showAue(); }); });
   g->addWidget(ref4, 0, 3, Qt::AlignCenter);
   g->addWidget(new QLabel("Month"), 1, 0);
   g->addWidget(new QLabel("Hay"), 1, 1);
@@ -244,6 +249,7 @@ QWidget* MyMain::buildCommandArea() {
   auto* v = new QVBoxLayout(area);
   image1_ = picture("Image1", ":/images/zel-name.svg");
   image2_ = picture("Image2", ":/images/calculator.svg");
+  image1_->installEventFilter(this);
   image2_->installEventFilter(this);
   v->addWidget(image1_);
   v->addWidget(image2_);
@@ -277,16 +283,17 @@ QWidget* MyMain::buildCommandArea() {
   buttons->addWidget(run, 2, 1);
   v->addLayout(buttons);
 
-  // Commands whose windows and programs come with their own change stay disabled.
-  calc->setEnabled(false);
-  about->setEnabled(false);
-  fert->setEnabled(false);
-
   connect(load, &QPushButton::clicked, this,
           [this] { command([this] { zel::loadCommand(session_, host_); }); });
   connect(save, &QPushButton::clicked, this,
           [this] { command([this] { zel::saveCommand(session_, host_); }); });
   connect(run, &QPushButton::clicked, this, [this] { command([this] { onRun(); }); });
+  connect(calc, &QPushButton::clicked, this,
+          [this] { command([this] { zel::startDesktopCalculator(host_); }); });
+  connect(about, &QPushButton::clicked, this,
+          [this] { command([this] { windows_->showAbout(); }); });
+  connect(fert, &QPushButton::clicked, this,
+          [this] { command([this] { zel::startFertilizerCalculator(session_, host_); }); });
   return area;
 }
 
@@ -318,6 +325,10 @@ void MyMain::refreshFromPlan() {
 }
 
 bool MyMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == image1_ && event->type() == QEvent::MouseButtonRelease) {
+    command([this] { windows_->showAbout(); });
+    return true;
+  }
   if (watched == image2_ && event->type() == QEvent::MouseButtonRelease && restart_) {
     command(restart_);
     return true;

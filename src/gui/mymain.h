@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class WindowSet;
 
 // The main window: every plan field bound to the one Plan, the month table,
 // the status box and the command buttons.
@@ -35,6 +36,9 @@ class MyMain : public QMainWindow {
     QLineEdit* CN;
     QLineEdit* CP;
   };
+
+  // The about and reference windows opened from here.
+  WindowSet& windows() const { return *windows_; }
 
   QPlainTextEdit* statusBox() const { return mystatus_; }
   QPushButton* button(const char* objectName) const;
@@ -69,5 +73,6 @@ class MyMain : public QMainWindow {
   QLabel* image1_ = nullptr;
   QLabel* image2_ = nullptr;
   std::function<void()> restart_;
+  WindowSet* windows_ = nullptr;
   bool running_ = false;
 };

@@ -97,10 +97,19 @@ TEST_F(MainWindowTest, ThePlanShowsAfreshAfterAChange) {
 }
 
 TEST_F(MainWindowTest, AllCopiesJanuaryToEveryMonth) {
-  QTest::keyClicks(child<QLineEdit>(*window, "GR(0)"), "0.5");
-  QTest::mouseClick(child<QPushButton>(*window, "stockset"), Qt::LeftButton);
-  for (int m = 0; m < 12; ++m)
-    EXPECT_EQ(child<QLineEdit>(*window, QString("GR(%1)").arg(m).toUtf8())->text(), "0.5");
+  for (const char* january : {"0.5", ""}) {
+    for (auto& m : session.plan.months) m.GR = "3";
+    window->refreshFromPlan();
+    auto* first = child<QLineEdit>(*window, "GR(0)");
+    // Typed over, as a planner would, so the plan sees an empty January too.
+    first->selectAll();
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QTest::keyClicks(first, january);
+    QTest::mouseClick(child<QPushButton>(*window, "stockset"), Qt::LeftButton);
+    for (int m = 0; m < 12; ++m)
+      EXPECT_EQ(child<QLineEdit>(*window, QString("GR(%1)").arg(m).toUtf8())->text(), january)
+          << january << " month " << m;
+  }
 }
 
 TEST_F(MainWindowTest, RunStartsTheModelInBin) {

@@ -1,5 +1,6 @@
 #include "swatin/fixedfield.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -32,6 +33,14 @@ Mask parseMask(std::string_view mask) {
 // with a "." when decimals > 0.
 std::string roundedMagnitude(double magnitude, int decimals) {
   char buf[512];
+  // Only a value near a half at the rounding place can be a tie; the rest
+  // round the same way whichever rule applies.
+  const double scaled = magnitude * std::pow(10.0, decimals);
+  const double fraction = scaled - std::floor(scaled);
+  if (std::isfinite(scaled) && std::fabs(fraction - 0.5) > 1e-6 * std::max(1.0, scaled)) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
+    return buf;
+  }
   // Exact decimal digits well past the rounding place tell a true tie.
   std::snprintf(buf, sizeof buf, "%.*f", decimals + 40, magnitude);
   std::string exact(buf);

@@ -1,0 +1,32 @@
+#include "app/accessories.h"
+
+#include "platform/process.h"
+
+namespace zel {
+namespace {
+
+void startOrTell(Host& host, const std::string& program) {
+  if (!host.startDetached(program, {})) {
+    host.message("Unable to start the program " + program + ".", Icon::Critical);
+  }
+}
+
+}  // namespace
+
+void startFertilizerCalculator(const Session& session, Host& host) {
+  startOrTell(host, session.appDir + "/nutra");
+}
+
+void startDesktopCalculator(Host& host) {
+  const std::string found = findOnPath(kDesktopCalculators);
+  if (found.empty()) {
+    std::string names;
+    for (const auto& n : kDesktopCalculators) names += (names.empty() ? "" : ", ") + n;
+    host.message("No desktop calculator was found on the search path. Looked for: " + names + ".",
+                 Icon::Critical);
+    return;
+  }
+  startOrTell(host, found);
+}
+
+}  // namespace zel

@@ -1,0 +1,42 @@
+#include "windowset.h"
+
+#include <QPushButton>
+
+#include "referencewindows.h"
+#include "showonce.h"
+
+WindowSet::WindowSet(const zel::Session& session, QObject* parent)
+    : QObject(parent), session_(session) {}
+
+WindowSet::~WindowSet() {
+  // They belong to the main window's lifetime, though not to its widget tree.
+  delete about_;
+  delete dryforage_;
+  delete rechigh_;
+  delete aue_;
+}
+
+About* WindowSet::showAbout() {
+  return showOnce(about_, [this] {
+    auto* w = new About(session_.appDir);
+    connect(w, &About::loginRequested, this, &WindowSet::loginRequested);
+    return w;
+  });
+}
+
+ReferenceWindow* WindowSet::showDryforage() {
+  return showOnce(dryforage_, [this] {
+    auto* w = makeDryforage();
+    auto* more = w->findChild<QPushButton*>("Command2");
+    connect(more, &QPushButton::clicked, this, [this] { showRechigh(); });
+    return w;
+  });
+}
+
+ReferenceWindow* WindowSet::showRechigh() {
+  return showOnce(rechigh_, makeRechigh);
+}
+
+ReferenceWindow* WindowSet::showAue() {
+  return showOnce(aue_, makeAue);
+}

@@ -1,0 +1,108 @@
+#include "pedotransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "detmath.h"
+
+namespace zel::datagen {
+namespace {
+
+Horizon horizon(double sand, double clay, double organicMatter) {
+  Horizon h;
+  h.sand = sand;
+  h.clay = clay;
+  h.silt = 100 - sand - clay;
+  h.organicCarbon = organicMatter / 1.724;
+  return h;
+}
+
+// Saxton and Rawls (2006), table 3: texture classes at 2.5 % organic matter,
+// normal density, no gravel.
+TEST(SaxtonRawls, ReproducesThePublishedTextureClassTable) {
+  struct Row {
+    const char* cls;
+    double sand, clay, density, availWater, ksat;
+  };
+  const Row rows[] = {{"sand", 88, 5, 1.43, 0.05, 108.1},
+                      {"loamy sand", 80, 5, 1.43, 0.07, 96.7},
+                      {"sandy loam", 65, 10, 1.46, 0.10, 50.3},
+                      {"loam", 40, 20, 1.43, 0.14, 15.5},
+                      {"silt loam", 20, 15, 1.38, 0.20, 16.1},
+                      {"silt", 10, 5, 1.38, 0.25, 22.0},
+                      {"sandy clay loam", 60, 25, 1.50, 0.10, 11.3},
+                      {"clay loam", 30, 35, 1.39, 0.14, 4.3},
+                      {"silty clay loam", 10, 35, 1.30, 0.17, 5.7},
+                      {"silty clay", 10, 45, 1.26, 0.14, 3.7},
+                      {"clay", 20, 50, 1.30, 0.12, 1.6}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.cls);
+    const Hydraulics h = saxtonRawls(horizon(r.sand, r.clay, 2.5));
+    EXPECT_NEAR(h.bulkDensity, r.density, 0.006);
+    EXPECT_NEAR(h.availWater, r.availWater, 0.006);
+    EXPECT_NEAR(h.ksat, r.ksat, 0.06);
+  }
+}
+
+TEST(SaxtonRawls, DenseHorizonsAreDenserAndSlower) {
+  Horizon loose = horizon(20, 25, 0.3);
+  Horizon dense = loose;
+  dense.densityFactor = 1.12;
+  const Hydraulics a = saxtonRawls(loose);
+  const Hydraulics b = saxtonRawls(dense);
+  EXPECT_NEAR(b.bulkDensity, 1.12 * a.bulkDensity, 1e-12);
+  EXPECT_LT(b.availWater, a.availWater);
+  EXPECT_LT(b.ksat, a.ksat / 5);
+  EXPECT_GT(b.ksat, 0.0);
+}
+
+TEST(SaxtonRawls, RockFragmentsHoldNoWaterAndNarrowTheFlow) {
+  Horizon fine = horizon(25, 18, 1.0);
+  Horizon cherty = fine;
+  cherty.rock = 50;
+  const Hydraulics a = saxtonRawls(fine);
+  const Hydraulics b = saxtonRawls(cherty);
+  EXPECT_NEAR(b.availWater, a.availWater / 2, 1e-12);
+  EXPECT_DOUBLE_EQ(b.bulkDensity, a.bulkDensity);  // of the fine earth
+  EXPECT_LT(b.ksat, a.ksat);
+}
+
+TEST(TextureClass, FollowsTheUsdaTriangle) {
+  struct Row {
+    double clay, silt;
+    const char* cls;
+  };
+  const Row rows[] = {{3, 5, "S"},      {6, 15, "LS"}, {10, 25, "SL"},  {20, 40, "L"},
+                      {15, 65, "SIL"},  {5, 88, "SI"}, {25, 10, "SCL"}, {33, 35, "CL"},
+                      {33, 55, "SICL"}, {40, 5, "SC"}, {45, 45, "SIC"}, {60, 20, "C"}};
+  for (const Row& r : rows)
+    EXPECT_STREQ(textureClass(r.clay, r.silt, 100 - r.clay - r.silt), r.cls)
+        << r.clay << "/" << r.silt;
+}
+
+TEST(UsleK, SiltErodesMostSandLeastAndOrganicMatterProtects) {
+  const double silt = usleK(horizon(10, 5, 2.5));
+  const double siltLoam = usleK(horizon(20, 15, 2.5));
+  const double sand = usleK(horizon(88, 5, 2.5));
+  EXPECT_GT(silt, siltLoam);
+  EXPECT_GT(siltLoam, sand);
+  EXPECT_LT(usleK(horizon(20, 15, 5.0)), siltLoam);
+  EXPECT_GT(sand, 0.0);
+  EXPECT_LT(silt, 0.65);
+}
+
+TEST(DetMath, AgreesWithTheLibraryToTheLastDigitsOverTheRangeUsed) {
+  for (double x = 1e-12; x < 1e6; x *= 1.37) {
+    const double ref = std::log(x);
+    EXPECT_NEAR(detLog(x), ref, 1e-14 * std::fmax(1.0, std::fabs(ref))) << x;
+  }
+  for (double x = -40; x < 40; x += 0.173) EXPECT_NEAR(detExp(x) / std::exp(x), 1.0, 1e-14) << x;
+  EXPECT_NEAR(detPow(0.04, 2.82), std::pow(0.04, 2.82), 1e-15);
+  EXPECT_EQ(detLog(1.0), 0.0);
+  EXPECT_EQ(detExp(0.0), 1.0);
+}
+
+}  // namespace
+}  // namespace zel::datagen

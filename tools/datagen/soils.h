@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "pedotransfer.h"
+
+namespace zel::datagen {
+
+struct SoilLayer {
+  std::string horizon;
+  double bottom = 0;  // mm
+  bool rock = false;  // bedrock or weathered bedrock below the soil
+  Horizon material;
+  double rockKsat = 0;  // mm/h, rock layers only
+};
+
+struct SoilSeries {
+  std::string name;
+  std::string group;   // A-D
+  double maxRoot = 0;  // mm
+  double crack = 0.5;
+  std::string drainage;
+  std::string restriction;
+  std::string taxonomy;
+  std::string assumptions;
+  std::vector<SoilLayer> layers;
+};
+
+// Reads soil-series.txt and soil-layers.txt from dir; throws std::runtime_error
+// on a missing file, a bad number or a layer without its series.
+std::vector<SoilSeries> loadSoils(const std::string& dir);
+
+// The model's soil input file of one series.
+std::vector<std::string> solLines(const SoilSeries& s);
+// The soil index: "NAME,GROUP" a line.
+std::vector<std::string> soilIndexLines(const std::vector<SoilSeries>& all);
+// The texture of each layer joined with "-" (SIL-SICL-C), rock as "WB".
+std::string textureText(const SoilSeries& s);
+
+}  // namespace zel::datagen
