@@ -10,6 +10,7 @@
 #include "qthost.h"
 #include "resources.h"
 #include "startup.h"
+#include "tools/devtools.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   Startup startup(session, host, window, zel::commandLineText(args));
   window.setRestartHandler([&startup] { startup.run(); });
+  DevTools devtools(session, host);
+  devtools.openFrom(window.windows());
   startup.run();
   return QApplication::exec();
 }

@@ -15,6 +15,7 @@
 #include "support/tempdir.h"
 #include "tools/frmlogin.h"
 #include "tools/sptools.h"
+#include "windowset.h"
 
 namespace {
 
@@ -97,6 +98,19 @@ TEST_F(DevToolsTest, TwoWrongThenRightOpensTheOptionsAndALaterWrongEndsTheProgra
   EXPECT_EQ(endings, 1);
   EXPECT_FALSE(login()->isVisible());
   EXPECT_FALSE(optionsShown());
+}
+
+TEST(DevToolsOpeningTest, TheAboutWindowsPictureOpensTheLogin) {
+  zel::Session session;
+  zel::test::FakeHost host;
+  WindowSet windows(session);
+  DevTools tools(session, host);
+  tools.openFrom(windows);
+  About* about = windows.showAbout();
+  EXPECT_EQ(tools.loginWindow(), nullptr);
+  QTest::mouseClick(child<QLabel>(about, "Image1"), Qt::LeftButton);
+  ASSERT_NE(tools.loginWindow(), nullptr);
+  EXPECT_TRUE(tools.loginWindow()->isVisible());
 }
 
 TEST_F(DevToolsTest, EnterPressesOK) {

@@ -4,6 +4,7 @@
 
 #include "tools/frmlogin.h"
 #include "tools/sptools.h"
+#include "windowset.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ void DevTools::showLogin() {
     login_ = std::make_unique<FrmLogin>(
         host_, [this] { showOptions(); }, [this] { endProgram(); });
   raise(*login_);
+}
+
+void DevTools::openFrom(WindowSet& windows) {
+  connect(&windows, &WindowSet::loginRequested, this, &DevTools::showLogin);
 }
 
 void DevTools::showOptions() {

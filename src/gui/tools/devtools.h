@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -8,19 +9,21 @@
 
 class FrmLogin;
 class SpTools;
+class WindowSet;
 
 // The developer tools of one run of the program: the login window and the
 // options window it guards, each created on its first opening and kept to the
 // end of the program.
-class DevTools {
+class DevTools : public QObject {
+  Q_OBJECT
  public:
   DevTools(zel::Session& session, zel::Host& host);
-  ~DevTools();
-  DevTools(const DevTools&) = delete;
-  DevTools& operator=(const DevTools&) = delete;
+  ~DevTools() override;
 
-  // Opens the login window (the about window's picture does this).
+  // Opens the login window.
   void showLogin();
+  // The about window's picture opens the login window.
+  void openFrom(WindowSet& windows);
 
   // What the third wrong password does after its message; by default it
   // closes every window and ends the program.
