@@ -40,6 +40,8 @@ BatchPlanOutcome runmodel(Session& session, Host& host, const std::string& outpu
 void tally(BatchResult& result, BatchPlanOutcome outcome) {
   if (outcome == BatchPlanOutcome::Reported) ++result.reports;
   if (outcome == BatchPlanOutcome::ErrorFile) ++result.errorFiles;
+  // Giving up the wait for another run on bin gives up the batch.
+  if (outcome == BatchPlanOutcome::Cancelled) result.cancelled = true;
 }
 
 }  // namespace
@@ -108,6 +110,7 @@ BatchResult runfolder(Session& session, Host& host, const std::string& folder,
     host.setStatus(batchProgressText(n, count));
     host.processEvents();
     if (progress.finished) progress.finished(n, count);
+    if (result.cancelled) break;
   }
   if (!result.cancelled) host.message(kBatchCompleteText);
   return result;

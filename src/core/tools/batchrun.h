@@ -18,7 +18,7 @@ enum class BatchPlanOutcome {
   ErrorFile,        // the batch checks (or the loader) found a problem: the two-line file
   IntegrityFailed,  // the integrity check failed: no file written
   WritersStopped,   // a writer stopped the run after its box: no file written
-  Cancelled,        // the wait for another run on bin was given up: no file written
+  Cancelled,        // the wait for another run on bin was given up: no file, the batch stops
   NoReport,         // the model ran but its output was incomplete: no report
   Reported,         // the report was written
 };
@@ -53,7 +53,8 @@ std::string batchErrorLine(const Stamp& stamp);
 BatchPlanOutcome runbatchplan(Session& session, Host& host, const std::string& outputPath);
 
 // Runs every plan file of folder, each reported beside itself, then tells
-// "Batch Run Complete" (not after a cancelled batch).
+// "Batch Run Complete" (not after a cancelled batch: progress said stop, or
+// the wait for another run on bin was given up).
 BatchResult runfolder(Session& session, Host& host, const std::string& folder,
                       const BatchProgress& progress = {});
 

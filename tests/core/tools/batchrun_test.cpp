@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/binlock.h"
 #include "support/batchfolder.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
@@ -223,6 +224,20 @@ TEST_F(BatchRunTest, ProgressHooksSeeEveryNameAndCanStopAfterTheCurrentPlan) {
                                             "2/3 " + folder.file("b.zel")}));
   EXPECT_TRUE(folder.exists("a.out"));
   EXPECT_FALSE(folder.exists("b.out"));
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(BatchRunTest, GivingUpTheWaitForAnotherRunStopsTheBatch) {
+  plan("a.zel");
+  plan("b.zel");
+  BinLock other;
+  ASSERT_TRUE(other.tryAcquire(session.bin()));
+  host.waitPolls = 2;
+  const BatchResult r = runfolder(session, host, folder.path());
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_EQ(modelRuns(), 0);
+  EXPECT_FALSE(folder.exists("a.out"));
+  EXPECT_EQ(host.statuses.back(), "Processing file 1 of 2");
   EXPECT_TRUE(host.messages.empty());
 }
 
