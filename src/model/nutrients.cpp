@@ -135,7 +135,7 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
       d.freshToLabileP += 0.8 * decP;
     }
 
-    // Denitrification where the soil holds water above field capacity.
+    // Denitrification where drainage leaves the soil wetter than field capacity.
     double wetness = l.fieldCap > 0 ? l.water / l.fieldCap : 0;
     if (wetness >= kDenitrificationWetness && l.nitrate > 0) {
       double dn = l.nitrate * (1 - std::exp(-1.4 * tf * l.carbon));

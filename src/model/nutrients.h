@@ -30,7 +30,8 @@ struct CyclingDay {
 };
 
 // Mineralisation of humic and fresh organic matter, residue decay, the
-// labile-active-stable phosphorus equilibrium and denitrification.
+// labile-active-stable phosphorus equilibrium and denitrification in layers
+// that stay wetter than field capacity after the day's drainage.
 CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& basin, double soilTemp);
 
 struct NitrateDay {

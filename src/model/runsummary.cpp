@@ -213,9 +213,12 @@ void balances(Lines& out, const Simulation& sim) {
 void hruStatistics(Lines& out, const Inputs& in, const Simulation& sim) {
   const Values& a = sim.average;
   out.push_back(" HRU statistics (average annual values)");
-  std::string heading = "  SUB  HRU  LULC  SOIL              AREAha     CN2   AWCmm  USLE_LS  PRECmm  SURQmm"
-                        "  LATQmm   GWQmm  PERCmm    ETmm   PETmm   SEDth SOLPkgh  SEDPkgh  BIOMth  YLDth";
-  out.push_back(heading);
+  std::string heading = fmt("%5s%5s  %-4s  %-16s", "SUB", "HRU", "LULC", "SOIL");
+  for (const char* name : {"AREAha", "CN2", "AWCmm", "USLE_LS", "PRECIPmm", "SURQmm", "LATQmm", "GW_Qmm", "PERCmm",
+                           "ETmm", "PETmm", "SYLDt/ha", "SOLPkgh", "SEDPkgh"})
+    heading += fmt("%8s", name);
+  heading += fmt("%6s", "BIOMt");
+  out.push_back(padRight(heading, 152) + fmt("%6s", "YLDth"));
   std::string line = fmt("%5d%5d  %-4s  %-16s", 1, 1, padRight(sim.plantName, 4).c_str(),
                          padRight(in.soil.name, 16).c_str());
   line += fmt("%8.2f%8.2f%8.1f%8.3f", sim.areaHa, in.management.cn2, sim.fieldCapacity, sim.lsFactor);

@@ -47,8 +47,8 @@ std::string mgtText(const FieldPlan& p) {
       lines.push_back(head(m, 1) + f("%8.3f", heat) + d("%4d", code) + f("%8.3f", 0) + f("%8.3f", 0) +
                       f("%8.3f", 1) + "    " + f("%6.3f", 99) + f("%6.3f", p.cn2));
     }
-    if (m == p.litterMonth && p.litterTons > 0) {
-      double n = p.litterTons * 60 * 1.12, ph = p.litterTons * 60 * 1.12 * 0.44;
+    if (m == p.litterMonth && (p.litterN > 0 || p.litterP2O5 > 0)) {
+      double n = p.litterN * 1.12, ph = p.litterP2O5 * 1.12 * 0.44;
       lines.push_back(head(m, 3) + f("%8.3f", 1) + d("%4d", 55) + f("%8.3f", n));
       lines.push_back(head(m, 3) + f("%8.3f", 1) + d("%4d", 56) + f("%8.3f", ph));
     }

@@ -17,7 +17,9 @@ struct FieldPlan {
   double minForage = 500;       // lb/acre
   double stockingRate = 0.5;    // animal units per acre in the grazed months
   std::vector<int> grazedMonths = {4, 5, 6, 7, 8, 9, 10};
-  double litterTons = 2;        // t/acre of poultry litter (60 lb N and 60 lb P2O5 a ton)
+  // Poultry litter in litterMonth: 2 t/acre at 60 lb N and 60 lb P2O5 a ton.
+  double litterN = 120;         // lb/acre
+  double litterP2O5 = 120;      // lb/acre
   int litterMonth = 4;
   std::vector<int> hayMonths;
 };
