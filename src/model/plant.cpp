@@ -71,8 +71,15 @@ bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength) {
   bool shortDay = dayLength < dormancyDayLength;
   if (shortDay && !p.dormant) {
     p.dormant = true;
+    // The tops die back to the leaf area the plant keeps through dormancy;
+    // of what is left, the share BM_DIEOFF dies too.
+    double above = p.aboveGround();
+    double leafArea = std::max(p.lai, p.laiSeasonMax);
+    double keptShare = leafArea > 0 ? std::min(1.0, p.crop->laiMin / leafArea) : 0.0;
+    double tops = above * (1 - keptShare);
+    double rest = (p.biomass - tops) * std::clamp(p.crop->dieOff, 0.0, 1.0);
     double n = 0, ph = 0;
-    double dead = removeBiomass(p, p.biomass * std::clamp(p.crop->dieOff, 0.0, 1.0), &n, &ph);
+    double dead = removeBiomass(p, tops + rest, &n, &ph);
     addResidue(hru.layers[0], dead, n, ph);
     p.lai = std::min(p.lai, p.crop->laiMin);
     return true;

@@ -20,9 +20,9 @@ struct GrowthDay {
   bool grew = false;
 };
 
-// Perennials go dormant while the days are short: part of the biomass dies
-// back to residue and the leaf area drops to its minimum. Returns true on the
-// day dormancy begins.
+// Perennials go dormant while the days are short: the tops die back to
+// residue down to the leaf area kept through dormancy (ALAI_MIN), a share
+// BM_DIEOFF of the rest dies too. Returns true on the day dormancy begins.
 bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength);
 
 // One day of growth by heat units: leaf area from the plant's leaf-area curve,
