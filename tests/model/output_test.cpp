@@ -148,6 +148,21 @@ TEST_F(OutputFiles, RunSummaryLine465HoldsTheAverageAnnualYield) {
   EXPECT_TRUE(hasBalance);
 }
 
+TEST(OutputInstallation, TheRadidavoRunPutsTheYieldOnLine465) {
+  FieldPlan plan;
+  plan.hayMonths = {6};
+  RunFolder folder(DataSource::Installation, plan);
+  if (!folder.skipReason.empty()) GTEST_SKIP() << folder.skipReason;
+  std::ostringstream err;
+  ASSERT_EQ(runModel(folder.path(), err), 0) << err.str();
+  Simulation sim = simulateFolder(folder.path());
+  if (sim.years.size() != 16) GTEST_SKIP() << "the installed Radidavo record is not 16 years long";
+  auto lines = fileLines(folder.path() + "/output.std");
+  ASSERT_GE(lines.size(), 465u);
+  EXPECT_EQ(lines[464].substr(152, 6), fmt("%6.1f", sim.average[YLD]));
+  EXPECT_GE(fileLines(folder.path() + "/basins.sbs").size(), 50u);
+}
+
 TEST(OutputOtherLengths, AShortRunStillNamesTheYieldInItsColumns) {
   FieldPlan plan;
   plan.hayMonths = {7};
