@@ -101,6 +101,39 @@ TEST_P(ModelProperties, EveryOutputValueIsFiniteAndNonNegativeWhereItMustBe) {
   for (const PeriodRecord& r : sim.years) check(r);
 }
 
+TEST(ModelExtremes, PlansAtTheEdgesStayFiniteAndBalanced) {
+  const std::pair<const char*, std::function<void(FieldPlan&)>> plans[] = {
+      {"flat", [](FieldPlan& p) { p.slopePercent = 0; }},
+      {"very steep and long", [](FieldPlan& p) { p.slopePercent = 100; p.slopeLengthFt = 3000; }},
+      {"low curve number", [](FieldPlan& p) { p.cn2 = 25; }},
+      {"high curve number", [](FieldPlan& p) { p.cn2 = 98; }},
+      {"overstocked all year", [](FieldPlan& p) { p.stockingRate = 5; p.grazedMonths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }},
+      {"no soil P", [](FieldPlan& p) { p.stp = 0; }},
+      {"very high soil P and litter", [](FieldPlan& p) { p.stp = 2000; p.litterN = 2000; p.litterP2O5 = 2000; }},
+      {"cool season cut monthly", [](FieldPlan& p) { p.forage = "Cool"; p.hayMonths = {4, 5, 6, 7, 8, 9}; }},
+  };
+  for (const auto& [name, change] : plans) {
+    FieldPlan plan;
+    change(plan);
+    RunFolder folder(DataSource::Fixtures, plan, 5);
+    Simulation sim = simulateFolder(folder.path());
+    for (const PeriodRecord& r : sim.months) {
+      for (int c = 0; c < kColumnCount; ++c) {
+        ASSERT_TRUE(std::isfinite(r.values[c])) << name << ": " << kColumns[c].heading;
+        if (!kColumns[c].signedValue) {
+          ASSERT_GE(r.values[c], 0) << name << ": " << kColumns[c].heading;
+        }
+      }
+    }
+    for (std::size_t y = 0; y < sim.years.size(); ++y) {
+      const Values& v = sim.years[y].values;
+      const YearStorage& st = sim.storage[y];
+      double stored = (st.soilWaterEnd - st.soilWaterStart) + (st.snowEnd - st.snowStart);
+      EXPECT_NEAR(v[ET] + v[SURQ] + v[PERC] + v[LATQ] + stored, v[PRECIP], 0.01 * v[PRECIP]) << name;
+    }
+  }
+}
+
 TEST_P(ModelProperties, GrazedBermudagrassOnBSoilIsPlausible) {
   // Default smoothing with 500 lb/acre minimum forage on a B soil gives CN2 70.
   for (double stp : {50.0, 300.0}) {
