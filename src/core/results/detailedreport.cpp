@@ -22,13 +22,9 @@ std::string monthRow(const SwatResults& r, const MonthRow& row, int m) {
   s += row.hay == 1 ? "X" : " ";
   s += "  ";
   s += FixedField(monthValue(row.GR), "0.0") + " ";
-  s += FixedField(monthValue(row.LN), "000") + " ";
-  s += FixedField(monthValue(row.LP), "000") + "    ";
-  s += FixedField(monthValue(row.CN), "000") + " ";
-  s += FixedField(monthValue(row.CP), "000") + "  ";
-  s += FixedField(r.meanPrecip(m), "000.00") + " ";
-  s += FixedField(r.meanRunoff(m), "000.00") + "  ";
-  s += FixedField(r.meanSediment(m), "000.000") + "   ";
+  s += nutrientCells(monthValue(row.LN), monthValue(row.LP), monthValue(row.CN),
+                     monthValue(row.CP));
+  s += waterCells(r.meanPrecip(m), r.meanRunoff(m), r.meanSediment(m));
   s += FixedField(r.meanP(m, Solp), "000.00") + "    ";
   s += FixedField(r.meanP(m, Orgp), "000.00") + "     ";
   s += FixedField(r.meanP(m, Sedp), "000.00") + "     ";
@@ -39,13 +35,8 @@ std::string monthRow(const SwatResults& r, const MonthRow& row, int m) {
 
 std::string annualRow(const SwatResults& r, const ManagementTotals& t) {
   std::string s = "Annual Totals ";
-  s += FixedField(t.LN, "000") + " ";
-  s += FixedField(t.LP, "000") + "    ";
-  s += FixedField(t.CN, "000") + " ";
-  s += FixedField(t.CP, "000") + "  ";
-  s += FixedField(r.annualPrecip(), "000.00") + " ";
-  s += FixedField(r.annualRunoff(), "000.00") + "  ";
-  s += FixedField(r.annualSediment(), "000.000") + "   ";
+  s += nutrientCells(t.LN, t.LP, t.CN, t.CP);
+  s += waterCells(r.annualPrecip(), r.annualRunoff(), r.annualSediment());
   s += FixedField(r.annualP(Solp), "000.00") + "    ";
   s += FixedField(r.annualP(Orgp), "000.00") + "     ";
   s += FixedField(r.annualP(Sedp), "000.00") + "     ";

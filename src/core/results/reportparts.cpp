@@ -98,4 +98,14 @@ bool writeReportFile(Host& host, const std::string& reportPath,
   return false;
 }
 
+std::string nutrientCells(double litterN, double litterP, double commercialN, double commercialP) {
+  return FixedField(litterN, "000") + " " + FixedField(litterP, "000") + "    " +
+         FixedField(commercialN, "000") + " " + FixedField(commercialP, "000") + "  ";
+}
+
+std::string waterCells(double precip, double runoff, double sediment) {
+  return FixedField(precip, "000.00") + " " + FixedField(runoff, "000.00") + "  " +
+         FixedField(sediment, "000.000") + "   ";
+}
+
 }  // namespace zel

@@ -30,6 +30,13 @@ struct ManagementTotals {
 };
 ManagementTotals managementTotals(const Plan& plan);
 
+// The litter N, litter P2O5, commercial N and commercial P2O5 cells of a
+// report row, each followed by its blanks.
+std::string nutrientCells(double litterN, double litterP, double commercialN, double commercialP);
+
+// The precipitation, runoff and sediment cells of a report row, each followed by its blanks.
+std::string waterCells(double precip, double runoff, double sediment);
+
 // Total P against the allocation.
 ReportFigures verdictFigures(double totalP, float allocation);
 bool exceeded(const ReportFigures& f);

@@ -3,6 +3,7 @@
 #include "app/binlock.h"
 #include "app/pipeline.h"
 #include "support/fakehost.h"
+#include "support/shippedcopy.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
 
@@ -115,6 +116,60 @@ TEST(BinLockTest, ReleasedWhenTheHolderGoes) {
   EXPECT_TRUE(c.tryAcquire(app.file("bin")));
   BinLock missing;
   EXPECT_FALSE(missing.tryAcquire(app.file("nope")));
+}
+
+}  // namespace
+}  // namespace zel
+
+namespace zel {
+namespace {
+
+// The whole run with both guards on, on a copy of the shipped installation.
+TEST(PipelineOrder, EveryStepTellsItsStatusInOrder) {
+  test::TempAppDir app;
+  test::copyShippedFiles(ZEL_TEST_APPDIR, app);
+  Session session;
+  session.appDir = app.path();
+  session.plan = test::writablePlan();
+  session.plan.Owner = "Ann";
+  session.plan.planmaker = "Pat";
+  session.plan.mydate = "04/01/2026";
+  session.plan.Area = "40";
+  session.plan.MINF = "500";
+  session.plan.YG = "3";
+  session.modelOverride = app.file("model");
+  test::writeScript(app.file("model"), "exit 0");
+  test::FakeHost host;
+  RunResult r = runswat(session, host);
+  EXPECT_EQ(r.integrity, 0);
+  EXPECT_EQ(r.checks, 0);
+  EXPECT_TRUE(r.modelStarted);
+  const std::vector<std::string> expected = {
+      "Checking File Intregrity", "File Integrity Confirmed", "Checking Entries",
+      "All entries ok",           "Selecting dataset",        "Writing Soil",
+      "Writing Topography",       "Writing Soil Chemistry",   "Writing Management",
+      "Wait one Moment, SWAT Running", "Run Complete"};
+  EXPECT_EQ(host.statuses, expected);
+  // The model wrote nothing: the report tells of an incomplete run and writes nothing.
+  EXPECT_TRUE(r.incompleteRun);
+  EXPECT_FALSE(r.reportWritten);
+}
+
+TEST(PipelineOrder, AFailedIntegrityCheckIsStillFollowedByTheChecksThenNothing) {
+  test::TempAppDir app;
+  test::writeSmallInstall(app);  // no CHK: one integrity failure
+  Session session;
+  session.appDir = app.path();
+  session.plan = test::writablePlan();  // no owner: the checks fail too
+  test::FakeHost host;
+  RunResult r = runswat(session, host);
+  EXPECT_EQ(r.integrity, 1);
+  EXPECT_EQ(r.checks, 1);
+  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_FALSE(app.exists("bin/000010001.mgt"));
+  EXPECT_EQ(host.statuses.back(), "One or more problems found, revise inputs");
+  ASSERT_EQ(host.messages.size(), 2U);
+  EXPECT_EQ(host.messages[1].text, "Owner Name Required");
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "databases.h"
+
+#include <cmath>
+#include <vector>
+
+#include "inputerror.h"
+#include "textinput.h"
+
+namespace swat {
+
+namespace {
+
+// The numbers of line n, at least count of them.
+std::vector<double> numbers(const InputFile& file, int n, std::size_t count, std::size_t skip = 0) {
+  if (n > file.count()) throw InputError(file.name, n, "missing line of the record");
+  auto w = words(file.line(n));
+  if (w.size() < skip + count)
+    throw InputError(file.name, n, std::to_string(count) + " values expected");
+  std::vector<double> out;
+  for (std::size_t i = skip; i < w.size(); ++i) {
+    auto v = parseNumber(w[i]);
+    if (!v) throw InputError(file.name, n, "value " + std::to_string(i + 1) + " is not a number");
+    out.push_back(*v);
+  }
+  return out;
+}
+
+int codeOf(const InputFile& file, int n, std::string_view text) {
+  auto v = parseNumber(text);
+  if (!v || *v != std::floor(*v) || *v < 1) throw InputError(file.name, n, "record code expected");
+  return static_cast<int>(*v);
+}
+
+}  // namespace
+
+std::map<int, CropRecord> readCrops(const std::string& folder) {
+  InputFile file = readInputFile(folder, "crop.dat");
+  std::map<int, CropRecord> crops;
+  int n = 1;
+  while (n <= file.count()) {
+    auto head = words(file.line(n));
+    if (head.empty()) {
+      ++n;
+      continue;
+    }
+    if (head.size() < 3) throw InputError(file.name, n, "plant code, name and land cover class expected");
+    CropRecord c;
+    c.code = codeOf(file, n, head[0]);
+    c.name = std::string(head[1]);
+    auto idc = parseNumber(head[2]);
+    if (!idc) throw InputError(file.name, n, "land cover class is not a number");
+    c.landCoverClass = static_cast<int>(*idc);
+    auto l2 = numbers(file, n + 1, 10);
+    auto l3 = numbers(file, n + 2, 10);
+    auto l4 = numbers(file, n + 3, 10);
+    auto l5 = numbers(file, n + 4, 5);
+    c.rue = l2[0];
+    c.harvestIndex = l2[1];
+    c.maxLai = l2[2];
+    c.frgrw1 = l2[3];
+    c.laimx1 = l2[4];
+    c.frgrw2 = l2[5];
+    c.laimx2 = l2[6];
+    c.dlai = l2[7];
+    c.maxHeight = l2[8];
+    c.maxRootDepth = l2[9];
+    c.topt = l3[0];
+    c.tbase = l3[1];
+    c.cnyld = l3[2];
+    c.cpyld = l3[3];
+    c.bn1 = l3[4];
+    c.bn2 = l3[5];
+    c.bn3 = l3[6];
+    c.bp1 = l3[7];
+    c.bp2 = l3[8];
+    c.bp3 = l3[9];
+    c.wsyf = l4[0];
+    c.usleCmin = l4[1];
+    c.laiMin = l4[9];
+    c.extinction = l5[3];
+    c.dieOff = l5[4];
+    crops[c.code] = c;
+    n += 5;
+  }
+  return crops;
+}
+
+std::map<int, FertRecord> readFerts(const std::string& folder) {
+  InputFile file = readInputFile(folder, "fert.dat");
+  std::map<int, FertRecord> ferts;
+  for (int n = 1; n <= file.count(); ++n) {
+    const std::string& text = file.line(n);
+    if (trimmed(text).empty()) continue;
+    // Code in columns 1-4, name in 5-13, then fractions of 8 columns each;
+    // the bacteria fields that follow run together and are not read.
+    FertRecord f;
+    f.code = codeOf(file, n, columns(text, 1, 4));
+    f.name = std::string(trimmed(columns(text, 5, 13)));
+    double* fields[] = {&f.mineralN, &f.mineralP, &f.organicN, &f.organicP, &f.ammoniumShare};
+    const char* names[] = {"mineral N", "mineral P", "organic N", "organic P", "ammonium share"};
+    for (std::size_t i = 0; i < 5; ++i) {
+      std::size_t first = 14 + 8 * i;
+      *fields[i] = numberAt(file, n, first, first + 7, names[i]);
+      if (*fields[i] < 0 || *fields[i] > 1) throw InputError(file.name, n, std::string(names[i]) + " must lie from 0 to 1");
+    }
+    if (f.mineralN + f.mineralP + f.organicN + f.organicP > 1.0 + 1e-6)
+      throw InputError(file.name, n, "the N and P fractions add up to more than 1");
+    ferts[f.code] = f;
+  }
+  return ferts;
+}
+
+std::map<int, TillRecord> readTills(const std::string& folder) {
+  InputFile file = readInputFile(folder, "till.dat");
+  std::map<int, TillRecord> tills;
+  for (int n = 1; n <= file.count(); ++n) {
+    auto w = words(file.line(n));
+    if (w.empty()) continue;
+    if (w.size() < 4) throw InputError(file.name, n, "code, name, mixing efficiency and depth expected");
+    TillRecord t;
+    t.code = codeOf(file, n, w[0]);
+    t.name = std::string(w[1]);
+    auto mix = parseNumber(w[w.size() - 2]);
+    auto depth = parseNumber(w[w.size() - 1]);
+    if (!mix || *mix < 0 || *mix > 1) throw InputError(file.name, n, "mixing efficiency must be a number from 0 to 1");
+    if (!depth || *depth < 0) throw InputError(file.name, n, "tillage depth must be a number of 0 or more");
+    t.mixing = *mix;
+    t.depth = *depth;
+    tills[t.code] = t;
+  }
+  return tills;
+}
+
+}  // namespace swat

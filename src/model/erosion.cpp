@@ -1,0 +1,47 @@
+#include "erosion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace swat {
+
+double lsFactor(double slopeLength, double slope) {
+  double angle = std::atan(slope);
+  double s = std::sin(angle);
+  double m = 0.6 * (1 - std::exp(-35.835 * slope));
+  return std::pow(slopeLength / 22.1, m) * (65.41 * s * s + 4.56 * s + 0.065);
+}
+
+double coverFactor(double cover, double cMin) {
+  cMin = std::clamp(cMin, 0.001, 1.0);
+  double lnMin = std::log(cMin);
+  return std::exp((std::log(0.8) - lnMin) * std::exp(-0.00115 * std::max(0.0, cover)) + lnMin);
+}
+
+double rockFactor(double rockPercent) { return std::exp(-0.053 * rockPercent); }
+
+double musle(double runoffMm, double peakRate, double areaHa, double k, double c, double p, double ls,
+             double rock) {
+  if (runoffMm <= 0 || peakRate <= 0) return 0;
+  return 11.8 * std::pow(runoffMm * peakRate * areaHa, 0.56) * k * c * p * ls * rock;
+}
+
+double usle(double rain, double halfHourShare, double k, double c, double p, double ls, double rock) {
+  if (rain <= 0) return 0;
+  double i30 = 2 * halfHourShare * rain;  // mm/h in the wettest half hour
+  if (i30 <= 0) return 0;
+  double energy = std::max(0.0, 12.1 + 8.9 * (std::log10(i30) - 0.434));
+  double ei = rain * energy * i30 / 1000;
+  return 1.292 * ei * k * c * p * ls * rock;
+}
+
+double enrichmentRatio(double sedimentT, double areaHa, double runoffMm, double fixed) {
+  if (fixed > 0) return fixed;
+  if (sedimentT <= 0 || runoffMm <= 0) return 0;
+  double conc = sedimentT / (10 * areaHa * runoffMm);  // Mg sediment per m3 of runoff
+  // Fine particles carry the nutrients: the thinner the sediment, the richer;
+  // kept within the range measured on fields.
+  return std::clamp(0.78 * std::pow(conc, -0.2468), 1.0, 3.5);
+}
+
+}  // namespace swat

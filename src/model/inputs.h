@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "basin.h"
+#include "control.h"
+#include "databases.h"
+#include "fieldfiles.h"
+#include "management.h"
+#include "soilfile.h"
+#include "weather.h"
+
+namespace swat {
+
+// Everything one run reads from its folder.
+struct Inputs {
+  Control control;
+  Weather weather;
+  BasinParams basin;
+  SoilProfile soil;
+  HruData hru;
+  ChemData chem;
+  Management management;
+  std::map<int, CropRecord> crops;
+  std::map<int, FertRecord> ferts;
+  std::map<int, TillRecord> tills;
+};
+
+// Reads every input file and checks that the schedule's plant, fertiliser and
+// tillage codes are in the databases. Throws InputError.
+Inputs readInputs(const std::string& folder);
+
+}  // namespace swat

@@ -1,0 +1,281 @@
+#include "nutrients.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace swat {
+
+namespace {
+
+const double kTopLayer = 10;          // mm
+const double kActiveNShare = 0.02;    // of humic organic N in the active pool
+const double kHumusRate = 1e-5;       // active-stable humus exchange, 1/day
+const double kPSorptionRate = 0.1;    // labile-active exchange, share of the imbalance a day
+const double kPStableRate = 0.0006;   // active-stable exchange, 1/day
+const double kDenitrificationWetness = 1.1;  // soil water / field capacity
+
+double temperatureFactor(double t) {
+  if (t <= 0) return 0;
+  return 0.9 * t / (t + std::exp(9.93 - 0.312 * t)) + 0.1;
+}
+
+Layer makeLayer(const SoilLayerData& d, double top, double bottom, const BasinParams& basin) {
+  Layer l;
+  l.top = top;
+  l.bottom = bottom;
+  l.thick = bottom - top;
+  l.bulkDensity = d.bulkDensity;
+  l.ksat = d.ksat;
+  l.carbon = d.carbon;
+  l.clay = d.clay;
+  l.rock = d.rock;
+  l.usleK = d.usleK;
+  double wilting = 0.4 * d.clay * d.bulkDensity / 100;
+  double porosity = 1 - d.bulkDensity / 2.65;
+  porosity = std::max(porosity, wilting + d.awc + 0.01);
+  l.wiltingPoint = wilting * l.thick;
+  l.fieldCap = d.awc * l.thick;
+  l.saturation = (porosity - wilting) * l.thick;
+  l.water = (basin.ffcb > 0 ? basin.ffcb : 1.0) * l.fieldCap;
+  return l;
+}
+
+}  // namespace
+
+std::vector<Layer> initialLayers(const SoilProfile& soil, const ChemData& chem, const BasinParams& basin) {
+  std::vector<Layer> layers;
+  std::vector<std::size_t> source;  // profile layer of each run layer
+  double top = 0;
+  for (std::size_t i = 0; i < soil.layers.size(); ++i) {
+    const SoilLayerData& d = soil.layers[i];
+    if (i == 0 && d.depth > kTopLayer + 1e-9) {
+      layers.push_back(makeLayer(d, 0, kTopLayer, basin));
+      source.push_back(0);
+      top = kTopLayer;
+    }
+    layers.push_back(makeLayer(d, top, d.depth, basin));
+    source.push_back(i);
+    top = d.depth;
+  }
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    Layer& l = layers[k];
+    std::size_t i = std::min<std::size_t>(source[k], 9);
+    l.nitrate = l.kgPerHa(chem.nitrate[i] > 0 ? chem.nitrate[i] : 7 * std::exp(-l.bottom / 1000));
+    double humicN = l.kgPerHa(chem.organicN[i] > 0 ? chem.organicN[i] : 1e4 * l.carbon / 14);
+    l.orgNActive = kActiveNShare * humicN;
+    l.orgNStable = humicN - l.orgNActive;
+    l.labileP = l.kgPerHa(chem.labileP[i] > 0 ? chem.labileP[i] : 5);
+    l.orgPHumic = chem.organicP[i] > 0 ? l.kgPerHa(chem.organicP[i]) : humicN / 8;
+    // Mineral pools start in equilibrium with the labile pool.
+    l.activeP = l.labileP * (1 - basin.psp) / basin.psp;
+    l.stableP = 4 * l.activeP;
+  }
+  return layers;
+}
+
+double takeUpNutrient(std::vector<Layer>& layers, double demand, double rootDepth, double updis,
+                      double Layer::*pool) {
+  if (demand <= 0 || rootDepth <= 0) return 0;
+  double beta = std::max(updis, 1e-3);
+  auto upTo = [&](double z) {
+    return demand / (1 - std::exp(-beta)) * (1 - std::exp(-beta * std::min(z, rootDepth) / rootDepth));
+  };
+  double taken = 0, shortfall = 0;
+  for (Layer& l : layers) {
+    if (l.top >= rootDepth) break;
+    double want = upTo(l.bottom) - upTo(l.top) + shortfall;
+    double got = std::clamp(want, 0.0, std::max(0.0, l.*pool));
+    l.*pool -= got;
+    taken += got;
+    shortfall = want - got;
+  }
+  return taken;
+}
+
+CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, double soilTemp) {
+  CyclingDay d;
+  double tf = temperatureFactor(soilTemp);
+  double ratio = b.psp / (1 - b.psp);
+  for (Layer& l : layers) {
+    double wf = l.fieldCap > 0 ? std::clamp(l.water / l.fieldCap, 0.0, 1.0) : 0;
+    double rate = std::sqrt(tf * wf);
+
+    // Humus: exchange between active and stable organic N, mineralisation of the active part.
+    double toStable = kHumusRate * (l.orgNActive * (1 / kActiveNShare - 1) - l.orgNStable);
+    toStable = std::clamp(toStable, -l.orgNStable, l.orgNActive);
+    l.orgNActive -= toStable;
+    l.orgNStable += toStable;
+    d.activeToStableN += toStable;
+    double minN = b.cmn * rate * l.orgNActive;
+    l.orgNActive -= minN;
+    l.nitrate += minN;
+    d.activeToMineralN += minN;
+    double humicN = l.orgNActive + l.orgNStable;
+    double activeP = humicN > 0 ? l.orgPHumic * l.orgNActive / humicN : 0;
+    double minP = std::min(1.4 * b.cmn * rate * activeP, l.orgPHumic);
+    l.orgPHumic -= minP;
+    l.labileP += minP;
+    d.humicToLabileP += minP;
+
+    // Residue and fresh organic matter decay, slower when poor in N or P.
+    if (l.residue > 0 || l.orgNFresh > 0 || l.orgPFresh > 0) {
+      double cn = l.orgNFresh + l.nitrate > 0 ? 0.58 * l.residue / (l.orgNFresh + l.nitrate) : 0;
+      double cp = l.orgPFresh + l.labileP > 0 ? 0.58 * l.residue / (l.orgPFresh + l.labileP) : 0;
+      double nutrientFactor = std::min({std::exp(-0.693 * (cn - 25) / 25), std::exp(-0.693 * (cp - 200) / 200), 1.0});
+      double decay = std::clamp(b.rsdco * nutrientFactor * rate, 0.0, 1.0);
+      l.residue -= decay * l.residue;
+      double decN = decay * l.orgNFresh, decP = decay * l.orgPFresh;
+      l.orgNFresh -= decN;
+      l.orgPFresh -= decP;
+      l.nitrate += 0.8 * decN;
+      l.orgNActive += 0.2 * decN;
+      l.labileP += 0.8 * decP;
+      l.orgPHumic += 0.2 * decP;
+      d.freshToMineralN += 0.8 * decN;
+      d.freshToLabileP += 0.8 * decP;
+    }
+
+    // Denitrification where drainage leaves the soil wetter than field capacity.
+    double wetness = l.fieldCap > 0 ? l.water / l.fieldCap : 0;
+    if (wetness >= kDenitrificationWetness && l.nitrate > 0) {
+      double dn = l.nitrate * (1 - std::exp(-1.4 * tf * l.carbon));
+      l.nitrate -= dn;
+      d.denitrified += dn;
+    }
+
+    // Mineral phosphorus: labile towards equilibrium with the active pool
+    // (availability index PSP), active towards four parts stable.
+    double imbalance = l.labileP - l.activeP * ratio;
+    double toActive = std::clamp(kPSorptionRate * imbalance, -l.activeP, l.labileP);
+    l.labileP -= toActive;
+    l.activeP += toActive;
+    d.labileToActiveP += toActive;
+    double stableGap = 4 * l.activeP - l.stableP;
+    double toStableP = stableGap > 0 ? kPStableRate * stableGap : 0.1 * kPStableRate * stableGap;
+    toStableP = std::clamp(toStableP, -l.stableP, l.activeP);
+    l.activeP -= toStableP;
+    l.stableP += toStableP;
+    d.activeToStableP += toStableP;
+  }
+  return d;
+}
+
+NitrateDay moveNitrate(std::vector<Layer>& layers, const WaterRouting& water, double runoff,
+                       double anionExclusion, double nperco) {
+  NitrateDay d;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    Layer& l = layers[i];
+    double surq = i == 0 ? runoff : 0;
+    double mobile = water.percolation[i] + water.lateral[i] + surq;
+    if (mobile <= 1e-9 || l.nitrate <= 0) continue;
+    double space = std::max((1 - anionExclusion) * l.saturation, 1e-6);
+    double conc = l.nitrate * (1 - std::exp(-mobile / space)) / mobile;  // kg/ha per mm
+    double toSurface = nperco * conc * surq;
+    double toLateral = (i == 0 ? nperco : 1.0) * conc * water.lateral[i];
+    double down = conc * water.percolation[i];
+    double total = toSurface + toLateral + down;
+    if (total > l.nitrate) {
+      double scale = l.nitrate / total;
+      toSurface *= scale;
+      toLateral *= scale;
+      down *= scale;
+    }
+    l.nitrate -= toSurface + toLateral + down;
+    d.surface += toSurface;
+    d.lateral += toLateral;
+    if (i + 1 < layers.size())
+      layers[i + 1].nitrate += down;
+    else
+      d.leached += down;
+  }
+  return d;
+}
+
+double percolatePhosphorus(std::vector<Layer>& layers, const WaterRouting& water, double pperco) {
+  if (layers.size() < 2) return 0;
+  Layer& top = layers[0];
+  double moved = top.labileP * water.percolation[0] / (10 * top.bulkDensity * top.thick * pperco);
+  moved = std::clamp(moved, 0.0, top.labileP);
+  top.labileP -= moved;
+  layers[1].labileP += moved;
+  return moved;
+}
+
+double solublePhosphorusRunoff(Layer& surface, double runoff, double phoskd) {
+  if (runoff <= 0) return 0;
+  double lost = surface.labileP * runoff / (10 * surface.bulkDensity * surface.thick * phoskd);
+  lost = std::clamp(lost, 0.0, surface.labileP);
+  surface.labileP -= lost;
+  return lost;
+}
+
+namespace {
+
+// Takes amount from pools in proportion to their sizes.
+double takeFrom(double amount, std::initializer_list<double*> pools) {
+  double total = 0;
+  for (double* p : pools) total += std::max(0.0, *p);
+  if (total <= 0 || amount <= 0) return 0;
+  amount = std::min(amount, total);
+  for (double* p : pools) *p -= amount * std::max(0.0, *p) / total;
+  return amount;
+}
+
+}  // namespace
+
+SedimentNutrients sedimentNutrients(Layer& surface, double sedimentTPerHa, double enrichment) {
+  SedimentNutrients s;
+  if (sedimentTPerHa <= 0) return s;
+  // kg/ha of a pool of the top layer carried by sedimentTPerHa of its soil
+  double soilMass = 10 * surface.bulkDensity * surface.thick;  // t/ha in the layer
+  auto carried = [&](double pool) { return pool * sedimentTPerHa / soilMass * enrichment; };
+  s.organicN = takeFrom(carried(surface.orgNActive + surface.orgNStable + surface.orgNFresh),
+                        {&surface.orgNActive, &surface.orgNStable, &surface.orgNFresh});
+  s.organicP = takeFrom(carried(surface.orgPHumic + surface.orgPFresh), {&surface.orgPHumic, &surface.orgPFresh});
+  s.mineralP = takeFrom(carried(surface.activeP + surface.stableP), {&surface.activeP, &surface.stableP});
+  return s;
+}
+
+Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double amount, double surfaceFraction) {
+  Applied a;
+  if (amount <= 0 || layers.empty()) return a;
+  double shares[2] = {layers.size() > 1 ? surfaceFraction : 1.0, layers.size() > 1 ? 1 - surfaceFraction : 0.0};
+  for (std::size_t k = 0; k < 2; ++k) {
+    double m = amount * shares[k];
+    if (m <= 0) continue;
+    Layer& l = layers[k];
+    // Ammonium is taken as nitrified at once.
+    l.nitrate += m * f.mineralN;
+    l.labileP += m * f.mineralP;
+    // Organic matter: half fresh, half already humified.
+    l.orgNFresh += 0.5 * m * f.organicN;
+    l.orgNActive += 0.5 * m * f.organicN;
+    l.orgPFresh += 0.5 * m * f.organicP;
+    l.orgPHumic += 0.5 * m * f.organicP;
+  }
+  a.nitrogen = amount * (f.mineralN + f.organicN);
+  a.phosphorus = amount * (f.mineralP + f.organicP);
+  return a;
+}
+
+void mixLayers(std::vector<Layer>& layers, double efficiency, double depth) {
+  if (efficiency <= 0 || depth <= 0) return;
+  double Layer::*pools[] = {&Layer::nitrate,  &Layer::orgNActive, &Layer::orgNStable, &Layer::orgNFresh,
+                            &Layer::labileP,  &Layer::activeP,    &Layer::stableP,    &Layer::orgPHumic,
+                            &Layer::orgPFresh, &Layer::residue};
+  double mixedDepth = 0;
+  for (const Layer& l : layers) mixedDepth += std::clamp(depth - l.top, 0.0, l.thick);
+  if (mixedDepth <= 0) return;
+  for (auto pool : pools) {
+    double gathered = 0;
+    for (Layer& l : layers) {
+      double within = std::clamp(depth - l.top, 0.0, l.thick) / l.thick;
+      double taken = l.*pool * efficiency * within;
+      l.*pool -= taken;
+      gathered += taken;
+    }
+    for (Layer& l : layers) l.*pool += gathered * std::clamp(depth - l.top, 0.0, l.thick) / mixedDepth;
+  }
+}
+
+}  // namespace swat

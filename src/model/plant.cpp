@@ -1,0 +1,161 @@
+#include "plant.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "nutrients.h"
+
+namespace swat {
+
+namespace {
+
+// The curve x / (x + exp(a - b x)) through two points; used for leaf area
+// development and for the optimal nutrient shares over the season.
+struct Shape {
+  double a = 0, b = 0;
+  Shape(double x1, double y1, double x2, double y2) {
+    y1 = std::clamp(y1, 1e-6, 0.999999);
+    y2 = std::clamp(y2, 1e-6, 0.999999);
+    double l1 = std::log(x1 / y1 - x1), l2 = std::log(x2 / y2 - x2);
+    b = (x2 != x1) ? (l1 - l2) / (x2 - x1) : 0;
+    a = l1 + b * x1;
+  }
+  double at(double x) const {
+    if (x <= 0) return 0;
+    return x / (x + std::exp(std::clamp(a - b * x, -700.0, 700.0)));
+  }
+};
+
+// Optimal share of a nutrient in the biomass at a stage of the season, falling
+// from the seedling share s1 through s2 at half the season to s3 at maturity.
+double optimalShare(double s1, double s2, double s3, double phu) {
+  if (s1 <= s3) return s3;
+  Shape shape(0.5, 1 - (s2 - s3) / (s1 - s3), 1.0, 1 - 0.00001 / (s1 - s3));
+  return (s1 - s3) * (1 - shape.at(phu)) + s3;
+}
+
+double temperatureStress(double tav, double tbase, double topt) {
+  if (tav <= tbase) return 1;
+  if (tav <= topt) {
+    double d = (topt - tav) / (tav - tbase);
+    return 1 - std::exp(-0.1054 * d * d);
+  }
+  if (tav <= 2 * topt - tbase) {
+    double d = (topt - tav) / (2 * topt - tav - tbase);
+    return 1 - std::exp(-0.1054 * d * d);
+  }
+  return 1;
+}
+
+// Nutrient stress from the supply against the demand of the day's growth:
+// none when it is met, rising steeply as the supply falls short.
+double nutrientStress(double supplied, double demand) {
+  if (demand <= 1e-9) return 0;
+  double phi = 100 * supplied / demand;
+  if (phi <= 0) return 1;
+  if (phi >= 100) return 0;
+  return 1 - phi / (phi + std::exp(3.535 - 0.02597 * phi));
+}
+
+}  // namespace
+
+double potentialTranspiration(double pet, double lai) {
+  return lai <= 3 ? pet * lai / 3 : pet;
+}
+
+double soilCoverShare(double cover) { return 1 - std::exp(-5.0e-5 * std::max(0.0, cover)); }
+
+bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength) {
+  PlantState& p = hru.plant;
+  if (!p.growing || !p.crop) return false;
+  bool shortDay = dayLength < dormancyDayLength;
+  if (shortDay && !p.dormant) {
+    p.dormant = true;
+    // The tops die back to the leaf area the plant keeps through dormancy;
+    // of what is left, the share BM_DIEOFF dies too.
+    double above = p.aboveGround();
+    double leafArea = std::max(p.lai, p.laiSeasonMax);
+    double keptShare = leafArea > 0 ? std::min(1.0, p.crop->laiMin / leafArea) : 0.0;
+    double tops = above * (1 - keptShare);
+    double rest = (p.biomass - tops) * std::clamp(p.crop->dieOff, 0.0, 1.0);
+    double n = 0, ph = 0;
+    double dead = removeBiomass(p, tops + rest, &n, &ph);
+    addResidue(hru.layers[0], dead, n, ph);
+    p.lai = std::min(p.lai, p.crop->laiMin);
+    return true;
+  }
+  if (!shortDay) p.dormant = false;
+  return false;
+}
+
+GrowthDay growPlant(HruState& hru, const BasinParams& basin, double tav, double radiation,
+                    double transpired, double demand) {
+  GrowthDay g;
+  PlantState& p = hru.plant;
+  if (!p.growing || !p.crop || p.dormant || p.phuFraction >= 1) return g;
+  const CropRecord& c = *p.crop;
+
+  if (tav > c.tbase) p.phuFraction += (tav - c.tbase) / p.heatUnits;
+  double phu = std::min(p.phuFraction, 1.0);
+
+  g.grew = true;
+  g.tempStress = temperatureStress(tav, c.tbase, c.topt);
+  g.waterStress = demand > 0 ? std::clamp(1 - transpired / demand, 0.0, 1.0) : 0;
+
+  double intercepted = 0.5 * radiation * (1 - std::exp(-c.extinction * p.lai));
+  double potential = std::max(0.0, c.rue * intercepted);
+
+  // Nutrient uptake towards the optimal content of the biomass grown today.
+  double target = p.biomass + potential;
+  double optN = optimalShare(c.bn1, c.bn2, c.bn3, phu) * target;
+  double optP = optimalShare(c.bp1, c.bp2, c.bp3, phu) * target;
+  double demandN = std::clamp(optN - p.nitrogen, 0.0, 4 * c.bn3 * potential);
+  double demandP = std::clamp(1.5 * (optP - p.phosphorus), 0.0, 4 * c.bp3 * potential);
+  g.nUptake = takeUpNutrient(hru.layers, demandN, p.rootDepth, basin.nUpdis, &Layer::nitrate);
+  g.pUptake = takeUpNutrient(hru.layers, demandP, p.rootDepth, basin.pUpdis, &Layer::labileP);
+  p.nitrogen += g.nUptake;
+  p.phosphorus += g.pUptake;
+  // Stress when the soil cannot supply what today's growth asks for.
+  g.nStress = nutrientStress(g.nUptake, demandN);
+  g.pStress = nutrientStress(g.pUptake, demandP);
+
+  double regulator = 1 - std::max({g.waterStress, g.tempStress, g.nStress, g.pStress});
+  g.growth = potential * regulator;
+  p.biomass += g.growth;
+
+  // Leaf area follows the curve of the season until it starts to decline.
+  Shape leaf(c.frgrw1, c.laimx1, c.frgrw2, c.laimx2);
+  double shape = leaf.at(phu);
+  if (phu <= c.dlai) {
+    double delta = (shape - p.laiShapePrev) * c.maxLai * (1 - std::exp(5 * (p.lai - c.maxLai)));
+    p.lai = std::min(c.maxLai, p.lai + std::max(0.0, delta) * std::sqrt(regulator));
+    p.laiSeasonMax = std::max(p.laiSeasonMax, p.lai);
+  } else if (c.dlai < 1) {
+    p.lai = std::min(p.lai, p.laiSeasonMax * (1 - phu) / (1 - c.dlai));
+  }
+  p.laiShapePrev = shape;
+  return g;
+}
+
+double removeBiomass(PlantState& plant, double mass, double* nitrogen, double* phosphorus) {
+  mass = std::clamp(mass, 0.0, plant.biomass);
+  double share = plant.biomass > 0 ? mass / plant.biomass : 0;
+  double n = plant.nitrogen * share, ph = plant.phosphorus * share;
+  plant.nitrogen -= n;
+  plant.phosphorus -= ph;
+  plant.biomass -= mass;
+  // Leaf area goes with the biomass above ground.
+  double above = plant.aboveGround() + mass;
+  if (above > 0) plant.lai *= std::max(0.0, 1 - mass / above);
+  if (nitrogen) *nitrogen = n;
+  if (phosphorus) *phosphorus = ph;
+  return mass;
+}
+
+void addResidue(Layer& surface, double mass, double nitrogen, double phosphorus) {
+  surface.residue += mass;
+  surface.orgNFresh += nitrogen;
+  surface.orgPFresh += phosphorus;
+}
+
+}  // namespace swat

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "basin.h"
+#include "state.h"
+
+namespace swat {
+
+// Potential plant transpiration, mm: a share of the potential
+// evapotranspiration growing with leaf area up to LAI 3.
+double potentialTranspiration(double pet, double lai);
+
+// Soil cover share that shields the soil from evaporation, from the cover
+// above it (standing biomass and residue, kg/ha).
+double soilCoverShare(double coverKgHa);
+
+struct GrowthDay {
+  double waterStress = 0, tempStress = 0, nStress = 0, pStress = 0;  // 0 = none, 1 = full
+  double nUptake = 0, pUptake = 0;  // kg/ha
+  double growth = 0;                // kg/ha of biomass added
+  bool grew = false;
+};
+
+// Perennials go dormant while the days are short: the tops die back to
+// residue down to the leaf area kept through dormancy (ALAI_MIN), a share
+// BM_DIEOFF of the rest dies too. Returns true on the day dormancy begins.
+bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength);
+
+// One day of growth by heat units: leaf area from the plant's leaf-area curve,
+// biomass from intercepted radiation times radiation-use efficiency, reduced
+// by the largest of water, temperature, nitrogen and phosphorus stress.
+GrowthDay growPlant(HruState& hru, const BasinParams& basin, double tav, double radiation,
+                    double transpired, double transpirationDemand);
+
+// Takes biomass away from the plant (grazing, cutting), its N and P with it,
+// and its leaf area in proportion. Returns the mass removed.
+double removeBiomass(PlantState& plant, double mass, double* nitrogen, double* phosphorus);
+
+// Puts plant material on the soil surface as residue with its N and P.
+void addResidue(Layer& surface, double mass, double nitrogen, double phosphorus);
+
+}  // namespace swat

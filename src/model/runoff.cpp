@@ -1,0 +1,66 @@
+#include "runoff.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace swat {
+
+CurveNumberSet curveNumbers(double cn2, double slope, double fc, double sat) {
+  CurveNumberSet c;
+  auto wetOf = [](double cn) { return std::min(99.0, cn * std::exp(0.00673 * (100 - cn))); };
+  // Slope adjustment of CN2 (the table values hold for a 5 % slope).
+  double cn3 = wetOf(cn2);
+  double cn2s = std::clamp((cn3 - cn2) / 3 * (1 - 2 * std::exp(-13.86 * slope)) + cn2, 1.0, 99.0);
+  c.cn2 = cn2s;
+  c.cn3 = wetOf(cn2s);
+  double cn1 = cn2s - 20 * (100 - cn2s) / (100 - cn2s + std::exp(2.533 - 0.0636 * (100 - cn2s)));
+  c.cn1 = std::max(cn1, 0.4 * cn2s);
+  c.smax = 254 * (100 / c.cn1 - 1);
+  c.s3 = 254 * (100 / c.cn3 - 1);
+  // Shape coefficients: retention is s3 at field capacity and 2.54 mm at saturation.
+  fc = std::max(fc, 1e-3);
+  sat = std::max(sat, fc + 1e-3);
+  double atFc = std::log(fc / (1 - c.s3 / c.smax) - fc);
+  double atSat = c.smax > 2.54 ? std::log(sat / (1 - 2.54 / c.smax) - sat) : atFc;
+  c.w2 = (atFc - atSat) / (sat - fc);
+  c.w1 = atFc + c.w2 * fc;
+  return c;
+}
+
+double retention(const CurveNumberSet& cn, double sw) {
+  sw = std::max(0.0, sw);
+  double denom = sw + std::exp(std::clamp(cn.w1 - cn.w2 * sw, -700.0, 700.0));
+  double s = cn.smax * (1 - sw / denom);
+  return std::max(s, 0.0);
+}
+
+double surfaceRunoff(double water, double s) {
+  double ia = 0.2 * s;
+  if (water <= ia) return 0;
+  return (water - ia) * (water - ia) / (water + 0.8 * s);
+}
+
+double timeOfConcentration(double slopeLength, double slope, double manningN, double areaKm2) {
+  double slp = std::max(slope, 0.0001);
+  double overland = std::pow(slopeLength, 0.6) * std::pow(manningN, 0.6) / (18 * std::pow(slp, 0.3));
+  // The outlet channel runs about the field's width, as steep as the field, grassed (n = 0.05).
+  double channelKm = std::sqrt(areaKm2);
+  double channel = 0.62 * channelKm * std::pow(0.05, 0.75) / (std::pow(areaKm2, 0.125) * std::pow(slp, 0.375));
+  return std::max(overland + channel, 0.05);
+}
+
+double halfHourRainShare(double rain) {
+  // Midway between the smallest share (rain spread evenly) and the largest the
+  // day's amount allows: a deterministic stand-in for a weather generator.
+  double upper = 1 - std::exp(-125 / (rain + 5));
+  return std::clamp(0.5 * (0.02083 + upper), 0.02083, 0.95);
+}
+
+double peakRunoffRate(double runoffMm, double areaKm2, double tconc, double halfHour) {
+  if (runoffMm <= 0) return 0;
+  double alphaTc = 1 - std::exp(2 * tconc * std::log(1 - halfHour));
+  alphaTc = std::clamp(alphaTc, 0.0, 1.0);
+  return alphaTc * runoffMm * areaKm2 / (3.6 * tconc);
+}
+
+}  // namespace swat

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "columns.h"
+#include "inputs.h"
+
+namespace swat {
+
+// The values of one month (month 1-12) or one year (month 0).
+struct PeriodRecord {
+  int year = 0;
+  int month = 0;
+  Values values{};
+};
+
+// Storage at the start and end of a year, for the water balance.
+struct YearStorage {
+  int year = 0;
+  double soilWaterStart = 0, soilWaterEnd = 0;  // mm above the wilting point
+  double snowStart = 0, snowEnd = 0;            // mm of water
+};
+
+struct Simulation {
+  std::vector<PeriodRecord> months;  // reported months in order
+  std::vector<PeriodRecord> years;   // reported years in order
+  std::vector<YearStorage> storage;  // one per reported year
+  Values average{};                  // mean of the reported years
+  // Facts of the field for the run summary.
+  std::string plantName;
+  double areaHa = 0, tconc = 0, lsFactor = 0, cn2 = 0, cn1 = 0, cn3 = 0;
+  double profileDepth = 0, fieldCapacity = 0, saturation = 0;
+};
+
+// Runs the HRU day by day through the whole period of the control file.
+Simulation simulate(const Inputs& in);
+
+}  // namespace swat

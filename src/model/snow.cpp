@@ -1,0 +1,31 @@
+#include "snow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace swat {
+
+SnowDay snowDay(HruState& hru, const BasinParams& b, double precip, double tmax, double tmin, int day) {
+  SnowDay s;
+  double tav = (tmax + tmin) / 2;
+  if (tav <= b.sftmp) {
+    s.snowfall = precip;
+    hru.snow += precip;
+  } else {
+    s.rain = precip;
+  }
+  hru.snowTemp = hru.snowTemp * (1 - b.timp) + tav * b.timp;
+  if (hru.snow > 0 && tmax > b.smtmp) {
+    // Melt factor: SMFMX on June 21, SMFMN on December 21.
+    double factor = (b.smfmx + b.smfmn) / 2 +
+                    (b.smfmx - b.smfmn) / 2 * std::sin(2 * 3.14159265358979 / 365 * (day - 81));
+    double cover = b.snocovmx > 0 ? std::min(1.0, hru.snow / b.snocovmx) : 1.0;
+    double melt = factor * cover * ((hru.snowTemp + tmax) / 2 - b.smtmp);
+    melt = std::clamp(melt, 0.0, hru.snow);
+    hru.snow -= melt;
+    s.melt = melt;
+  }
+  return s;
+}
+
+}  // namespace swat

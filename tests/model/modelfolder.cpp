@@ -1,0 +1,230 @@
+#include "modelfolder.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace swat::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string f(const char* format, double a) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, a);
+  return buf;
+}
+std::string d(const char* format, int a) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, a);
+  return buf;
+}
+
+std::string join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+const char* kTitle = "Created 12/13/2026  9:05:07 AM  ZEL Calculator 1.0 for SWAT 2000";
+
+std::string mgtText(const FieldPlan& p) {
+  std::vector<std::string> lines{kTitle};
+  double minKgHa = p.minForage / 0.892;
+  std::string l2 = d("%1d", 0) + d("%3d", 1) + d("%4d", 0) + d("%4d", 0);
+  for (double v : {0.0, 0.0, 0.0, minKgHa, 0.0, p.cn2, 1.0}) l2 += f("%8.2f", v);
+  lines.push_back(l2);
+  double heat = p.forage == "Warm" ? 1500 : 5000;
+  int code = p.forage == "Warm" ? 40 : (p.forage == "Cool" ? 38 : 98);
+  auto head = [](int m, int op) { return d("%4d", m) + d("%4d", 1) + f("%8.3f", 0) + d("%4d", op); };
+  for (int m = 1; m <= 12; ++m) {
+    lines.push_back(head(m, 6) + std::string(8, ' ') + d("%4d", 79) + std::string(34, ' ') + f("%6.3f", 0));
+    if (m == 1) {
+      lines.push_back(head(m, 1) + f("%8.3f", heat) + d("%4d", code) + f("%8.3f", 0) + f("%8.3f", 0) +
+                      f("%8.3f", 1) + "    " + f("%6.3f", 99) + f("%6.3f", p.cn2));
+    }
+    if (m == p.litterMonth && (p.litterN > 0 || p.litterP2O5 > 0)) {
+      double n = p.litterN * 1.12, ph = p.litterP2O5 * 1.12 * 0.44;
+      lines.push_back(head(m, 3) + f("%8.3f", 1) + d("%4d", 55) + f("%8.3f", n));
+      lines.push_back(head(m, 3) + f("%8.3f", 1) + d("%4d", 56) + f("%8.3f", ph));
+    }
+    for (int h : p.hayMonths) {
+      if (h == m) lines.push_back(head(m, 7) + f("%8.3f", 0.9) + "    " + f("%8.3f", 0.9));
+    }
+    for (int g : p.grazedMonths) {
+      if (g != m || p.stockingRate <= 0) continue;
+      float eaten = static_cast<float>(28 * p.stockingRate);
+      float manure = static_cast<float>(9 * p.stockingRate);
+      lines.push_back(head(m, 9) + f("%8.3f", eaten) + d("%4d", m == 2 ? 28 : 30) + f("%8.3f", eaten / 4.0) +
+                      std::string(8, ' ') + f("%8.3f", manure) + d("%4d", 45));
+    }
+  }
+  lines.push_back(" ");
+  return join(lines);
+}
+
+std::string hruText(const FieldPlan& p) {
+  std::vector<std::string> lines{"Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000"};
+  for (int k = 1; k <= 32; ++k) {
+    double v = 0;
+    if (k == 1) v = 1.0;
+    if (k == 2) v = static_cast<float>(p.slopeLengthFt / 3.28);
+    if (k == 3) v = p.slopePercent / 100;
+    if (k == 4) v = 0.1;
+    bool integer = k == 16 || k == 17 || k == 18 || k == 19 || k == 27;
+    lines.push_back(integer ? "      0      " : f("%13.5f", v));
+  }
+  lines.push_back(" ");
+  return join(lines);
+}
+
+std::string chmText(const FieldPlan& p) {
+  auto row = [](const std::string& label, double first3) {
+    std::string s = label;
+    s.resize(27, ' ');
+    for (int i = 0; i < 10; ++i) s += f("%12.2f", i < 3 ? first3 : 0.0);
+    return s;
+  };
+  std::vector<std::string> lines{kTitle, "Soil Nutrient Data",
+                                 " Soil Layer               :           1           2           3           4"
+                                 "           5           6           7           8           9          10",
+                                 row(" Soil NO3 [mg/kg]", 0), row(" Soil organic N [mg/kg]", 0),
+                                 row(" Soil labile P [mg/kg]", static_cast<float>(p.stp) / 2.5f),
+                                 row(" Soil organic P [mg/kg]", 0), "", "Soil Pesticide Data",
+                                 " Pesticide  Pst on plant    Pst in 1st soil layer Pst enrichment",
+                                 "   #           [kg/ha]           [kg/ha]           [kg/ha]"};
+  for (int i = 0; i < 10; ++i) lines.push_back("   0              0.00              0.00              0.00");
+  lines.push_back(" ");
+  return join(lines);
+}
+
+// A small deterministic generator, so that every run sees the same record.
+struct Random {
+  std::uint64_t state;
+  double next() {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>((state >> 11) & ((1ULL << 53) - 1)) / static_cast<double>(1ULL << 53);
+  }
+};
+
+}  // namespace
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> fileLines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::istringstream in(readFile(path));
+  std::string l;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(l);
+  }
+  return lines;
+}
+
+void writeFieldFiles(const std::string& dir, const FieldPlan& plan) {
+  writeFile(dir + "/000010001.mgt", mgtText(plan));
+  writeFile(dir + "/000010001.hru", hruText(plan));
+  writeFile(dir + "/000010001.chm", chmText(plan));
+}
+
+void writeControl(const std::string& dir, int years, int firstYear) {
+  std::vector<std::string> lines{"Control file of the model tests"};
+  auto entry = [&](int v, const char* name, const char* text) {
+    lines.push_back(d("%16d", v) + "    | " + name + " : " + text);
+  };
+  entry(years, "NBYR", "Number of years simulated");
+  entry(firstYear, "IYR", "Beginning year of simulation");
+  entry(1, "IDAF", "Beginning julian day of simulation");
+  entry(0, "IDAL", "Ending julian day of simulation");
+  entry(0, "IPRINT", "Print code (0 = monthly)");
+  entry(0, "NYSKIP", "Number of years to skip output printing");
+  writeFile(dir + "/Basins.cod", join(lines));
+}
+
+void writeWeather(const std::string& dir, int years, int firstYear, double latitude) {
+  std::vector<std::string> pcp{"Precipitation Input File pcp.pcp  model tests", "Lati   " + f("%5.1f", latitude),
+                               "Long   -94.2", "Elev     400"};
+  std::vector<std::string> tmp{"Temperature Input File tmp.tmp  model tests", "Lati   " + f("%10.4f", latitude),
+                               "Long   " + f("%10.4f", -94.2), "Elev   " + f("%10.0f", 400)};
+  Random r{20261213};
+  bool wet = false;
+  for (int y = firstYear; y < firstYear + years; ++y) {
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    for (int day = 1; day <= (leap ? 366 : 365); ++day) {
+      double season = std::cos(2 * 3.14159265358979 * (day - 200) / 365.0);
+      wet = r.next() < (wet ? 0.45 : 0.22);
+      double rain = wet ? std::round(-11.0 * std::log(1 - r.next()) * 10) / 10 : 0.0;
+      rain = std::min(rain, 250.0);
+      double tmax = std::round((22 + 11 * season + 6 * (r.next() - 0.5) - (wet ? 3 : 0)) * 10) / 10;
+      double tmin = std::round((tmax - 9 - 4 * r.next()) * 10) / 10;
+      std::string date = d("%04d", y) + d("%03d", day);
+      pcp.push_back(date + f("%05.1f", rain));
+      tmp.push_back(date + f("%05.1f", tmax) + f("%05.1f", tmin));
+    }
+  }
+  writeFile(dir + "/PCP.PCP", join(pcp));
+  writeFile(dir + "/TMP.TMP", join(tmp));
+}
+
+void writeFixtureData(const std::string& dir, int years, int firstYear) {
+  const std::string fixtures = ZEL_MODEL_FIXTURES;
+  for (const char* name : {"crop.dat", "fert.dat", "till.dat", "Basins.BSN"})
+    fs::copy_file(fixtures + "/" + name, dir + "/" + name, fs::copy_options::overwrite_existing);
+  fs::copy_file(fixtures + "/TESTLOAM.sol", dir + "/000010001.sol", fs::copy_options::overwrite_existing);
+  writeControl(dir, years, firstYear);
+  writeWeather(dir, years, firstYear, 36.0);
+}
+
+std::optional<std::string> copyInstallationData(const std::string& appDir, const std::string& dir) {
+  const std::string bin = appDir + "/bin/";
+  const std::pair<const char*, const char*> copies[] = {
+      {"radidavo.cod", "Basins.cod"}, {"radidavo.PCP", "PCP.PCP"}, {"radidavo.TMP", "TMP.TMP"},
+      {"ZEL.BSN", "Basins.BSN"},      {"crop.dat", "crop.dat"},    {"fert.dat", "fert.dat"},
+      {"till.dat", "till.dat"}};
+  for (const auto& [from, to] : copies) {
+    if (!fs::exists(bin + from)) return "the installation has no bin/" + std::string(from);
+  }
+  // A soil of hydrologic group B from the soil index.
+  std::string index = appDir + "/soils/soilindex.txt";
+  if (!fs::exists(index)) return std::string("the installation has no soils/soilindex.txt");
+  std::string soil;
+  for (const std::string& line : fileLines(index)) {
+    auto comma = line.find(',');
+    if (comma == std::string::npos) continue;
+    std::string name = line.substr(0, comma);
+    std::string group = line.substr(comma + 1, 1);
+    if (group == "B" && fs::exists(appDir + "/soils/" + name + ".sol")) {
+      soil = name;
+      break;
+    }
+  }
+  if (soil.empty()) return std::string("the installation has no soil file of hydrologic group B");
+  for (const auto& [from, to] : copies)
+    fs::copy_file(bin + from, dir + "/" + to, fs::copy_options::overwrite_existing);
+  fs::copy_file(appDir + "/soils/" + soil + ".sol", dir + "/000010001.sol", fs::copy_options::overwrite_existing);
+  // The writer stamps the basin file's first two lines; the area line is what the model reads.
+  std::vector<std::string> bsn = fileLines(dir + "/Basins.BSN");
+  if (bsn.size() >= 2) {
+    bsn[0] = "Created 12/13/2026  9:05:07 AM  ZEL Calculator 2.0 for SWAT 2000";
+    bsn[1] = "           0.162    | Modified : Area of the watershed [km2])";
+    writeFile(dir + "/Basins.BSN", join(bsn));
+  }
+  return std::nullopt;
+}
+
+}  // namespace swat::test
