@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -135,7 +133,7 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
 }
 
 bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>& lines,
-                         std::string* error, bool lastLineEnd) {
+                         std::string* error, bool lastLineEnd, bool durable) {
   std::filesystem::path target(path);
   std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
   if (target.parent_path().empty()) tmpl = "." + target.filename().string() + ".XXXXXX";
@@ -147,7 +145,7 @@ bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>
     return false;
   }
   std::string tmp(name.data());
-  bool ok = writeAll(fd, joined(lines, lastLineEnd)) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, joined(lines, lastLineEnd)) && (!durable || ::fsync(fd) == 0);
   if (!ok) setError(error, path);
   if (::close(fd) != 0 && ok) {
     setError(error, path);
@@ -163,14 +161,30 @@ bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>
 }
 
 std::optional<std::string> readFileBytes(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  // One read into a buffer of the file's size; a file that grows meanwhile is read on.
+  std::string data(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  for (;;) {
+    if (done == data.size()) data.resize(data.size() + 65536);
+    ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(done);
+  return data;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {

@@ -18,9 +18,11 @@ bool writeTextFile(const std::string& path, const std::vector<std::string>& line
                    std::string* error = nullptr, bool lastLineEnd = true);
 
 // The same, but the file at path is replaced only once the new one is whole:
-// a failure leaves any earlier file untouched.
+// a failure leaves any earlier file untouched. durable: on disk before it
+// replaces the old one (a planner's file); files a run rewrites anyway skip that.
 bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>& lines,
-                         std::string* error = nullptr, bool lastLineEnd = true);
+                         std::string* error = nullptr, bool lastLineEnd = true,
+                         bool durable = true);
 
 // The lines of a text file (CR LF or LF; a last line without a line end
 // counts), converted to UTF-8. Nothing when the file cannot be read.
