@@ -22,7 +22,7 @@
 #include "app/startup.h"
 #include "busyguard.h"
 #include "resources.h"
-#include "windowset.h"
+#include "about/windowset.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "app/planfile.h"
 #include "app/startup.h"
-#include "frmsplash.h"
+#include "about/frmsplash.h"
 #include "mymain.h"
 
 Startup::Startup(zel::Session& session, zel::Host& host, MyMain& main, std::string commandLine)

@@ -6,7 +6,7 @@
 
 #include "app/host.h"
 #include "app/session.h"
-#include "frmsplash.h"
+#include "about/frmsplash.h"
 
 class MyMain;
 

@@ -15,7 +15,7 @@
 #include "support/tempdir.h"
 #include "tools/frmlogin.h"
 #include "tools/sptools.h"
-#include "windowset.h"
+#include "about/windowset.h"
 
 namespace {
 

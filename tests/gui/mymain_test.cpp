@@ -10,7 +10,7 @@
 
 #include "app/planfile.h"
 #include "app/textfile.h"
-#include "frmsplash.h"
+#include "about/frmsplash.h"
 #include "mymain.h"
 #include "startup.h"
 #include "support/fakehost.h"

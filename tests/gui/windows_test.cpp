@@ -8,13 +8,13 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "about.h"
-#include "frmsplash.h"
+#include "about/about.h"
+#include "about/frmsplash.h"
 #include "mymain.h"
 #include "support/envoverride.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
-#include "windowset.h"
+#include "about/windowset.h"
 
 namespace {
 

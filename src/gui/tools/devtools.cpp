@@ -4,7 +4,7 @@
 
 #include "tools/frmlogin.h"
 #include "tools/sptools.h"
-#include "windowset.h"
+#include "about/windowset.h"
 
 namespace {
 

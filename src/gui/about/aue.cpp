@@ -1,4 +1,4 @@
-#include "referencewindows.h"
+#include "about/referencewindows.h"
 
 // One animal unit is a 1000 lb cow with or without a calf; the other kinds
 // and classes are given relative to her forage intake.

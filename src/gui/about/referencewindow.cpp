@@ -1,4 +1,4 @@
-#include "referencewindow.h"
+#include "about/referencewindow.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "frmsplash.h"
+#include "about/frmsplash.h"
 
 #include <QEvent>
 #include <QFont>

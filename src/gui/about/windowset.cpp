@@ -1,9 +1,9 @@
-#include "windowset.h"
+#include "about/windowset.h"
 
 #include <QPushButton>
 
-#include "referencewindows.h"
-#include "showonce.h"
+#include "about/referencewindows.h"
+#include "about/showonce.h"
 
 WindowSet::WindowSet(const zel::Session& session, QObject* parent)
     : QObject(parent), session_(session) {}

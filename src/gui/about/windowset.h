@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
-#include "about.h"
+#include "about/about.h"
 #include "app/session.h"
-#include "referencewindow.h"
+#include "about/referencewindow.h"
 
 // The small windows around the main window, one of each at most: showing an
 // open one brings it to the front; closing one discards it. They are
