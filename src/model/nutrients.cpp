@@ -203,7 +203,7 @@ double percolatePhosphorus(std::vector<Layer>& layers, const WaterRouting& water
 
 double solublePhosphorusRunoff(Layer& surface, double runoff, double phoskd) {
   if (runoff <= 0) return 0;
-  double lost = surface.labileP * runoff / (10 * surface.bulkDensity * surface.thick * phoskd);
+  double lost = surface.labileP * runoff / (surface.bulkDensity * surface.thick * phoskd);
   lost = std::clamp(lost, 0.0, surface.labileP);
   surface.labileP -= lost;
   return lost;

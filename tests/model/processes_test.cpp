@@ -97,7 +97,10 @@ TEST(Phosphorus, SolubleLossFollowsThePartitioningCoefficient) {
   Layer top = layer(0, 10);
   top.labileP = 20;
   double lost = solublePhosphorusRunoff(top, 10, 175);
-  EXPECT_NEAR(lost, 20 * 10 / (10 * 1.4 * 10 * 175), 1e-12);
+  // 20 kg/ha in 140 t/ha of soil is 142.9 mg/kg; 175 L/kg leave 0.816 mg/L in
+  // solution, and 10 mm of runoff is 100 000 L/ha.
+  double soilMg = 20e6 / (1.4 * 10 * 10 * 1000), solutionMgPerL = soilMg / 175;
+  EXPECT_NEAR(lost, solutionMgPerL * 10 * 10 * 1000 / 1e6, 1e-12);
   EXPECT_NEAR(top.labileP, 20 - lost, 1e-12);
   Layer other = layer(0, 10);
   other.labileP = 20;
