@@ -97,10 +97,11 @@ class Day {
     double surfaceTemp = hru_.snow > 10 ? std::max(tav, 0.0) * 0.2 : tav;
     hru_.soilTemp = 0.85 * hru_.soilTemp + 0.15 * surfaceTemp;
 
-    // Erosion: MUSLE with the day's peak rate; cover from biomass and residue.
+    // Erosion: MUSLE with the day's peak rate; cover from the sward and residue.
     double halfHour = halfHourRainShare(water);
     double cMin = plant.crop ? plant.crop->usleCmin : 0.2;
-    double cFactor = coverFactor(cover, cMin);
+    bool sod = plant.growing && plant.perennial();
+    double cFactor = coverFactor(cover, cMin, sod ? kBareSodC : kBareSoilC);
     double sediment = 0;
     if (runoff > 0) {
       double peak = peakRunoffRate(runoff, field_.areaKm2, field_.tconc, halfHour);

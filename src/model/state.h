@@ -38,6 +38,8 @@ struct PlantState {
   double nitrogen = 0, phosphorus = 0;  // kg/ha in the biomass
   double rootDepth = 0;     // mm
 
+  // Perennial grasses and shrubs: they keep their sod from year to year.
+  bool perennial() const { return crop && (crop->landCoverClass == 6 || crop->landCoverClass == 7); }
   double rootShare() const { return 0.4 - 0.2 * (phuFraction > 1 ? 1 : phuFraction); }
   double aboveGround() const { return biomass * (1 - rootShare()); }
 };
