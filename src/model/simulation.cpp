@@ -74,7 +74,9 @@ class Day {
     // Evapotranspiration: snow first, then soil and plant as leaf area and cover allow.
     PlantState& plant = hru_.plant;
     Layer& top = hru_.layers.front();
-    double cover = plant.aboveGround() + top.residue;
+    // The sward covers the soil with its tops, its standing dead and the
+    // residue lying on the soil.
+    double cover = plant.aboveGround() + plant.standingDead + top.residue;
     double transpDemand = potentialTranspiration(pet, plant.lai);
     double soilDemand = pet * (1 - soilCoverShare(cover));
     if (soilDemand + transpDemand > pet && soilDemand > 0)
@@ -114,6 +116,7 @@ class Day {
 
     // Plant growth.
     updateDormancy(hru_, sun.dayLength, field_.dormancyDayLength);
+    dropStandingDead(hru_);
     GrowthDay g = growPlant(hru_, b_, tav, radiation, transpired, transpDemand);
     v[NUP] += g.nUptake;
     v[PUP] += g.pUptake;

@@ -123,17 +123,35 @@ TEST(Planting, APerennialStartsAsAnEstablishedSwardAndKeepsItsBiomassNextSeason)
   EXPECT_EQ(f.hru.plant.phuFraction, 0) << "a new season";
 }
 
-TEST(Dormancy, TopsDieBackToResidue) {
+TEST(Dormancy, TopsDieBackToStandingDead) {
   Field f;
   f.hru.plant.phuFraction = 1;
   f.hru.plant.laiSeasonMax = 3;
   double above = f.hru.plant.aboveGround();
   EXPECT_TRUE(updateDormancy(f.hru, 9.5, 10.3));
   EXPECT_TRUE(f.hru.plant.dormant);
-  EXPECT_NEAR(f.hru.layers[0].residue, above + 0.1 * (2000 - above), 1e-9);
+  EXPECT_NEAR(f.hru.plant.standingDead, above, 1e-9) << "the dead tops still stand";
+  EXPECT_NEAR(f.hru.layers[0].residue, 0.1 * (2000 - above), 1e-9) << "BM_DIEOFF of the rest";
+  EXPECT_NEAR(f.hru.plant.biomass + f.hru.plant.standingDead + f.hru.layers[0].residue, 2000, 1e-9);
+  EXPECT_NEAR(f.hru.plant.nitrogen + f.hru.plant.deadN + f.hru.layers[0].orgNFresh, 40, 1e-9);
   EXPECT_FALSE(updateDormancy(f.hru, 9.6, 10.3)) << "only on the first short day";
   updateDormancy(f.hru, 11, 10.3);
   EXPECT_FALSE(f.hru.plant.dormant);
+}
+
+TEST(Dormancy, StandingDeadFallsToTheSurfaceDayByDay) {
+  Field f;
+  f.hru.plant.standingDead = 1000;
+  f.hru.plant.deadN = 10;
+  f.hru.plant.deadP = 2;
+  dropStandingDead(f.hru);
+  EXPECT_NEAR(f.hru.layers[0].residue, 1000 * kStandingDeadFall, 1e-9);
+  EXPECT_NEAR(f.hru.layers[0].orgNFresh, 10 * kStandingDeadFall, 1e-12);
+  EXPECT_NEAR(f.hru.layers[0].orgPFresh, 2 * kStandingDeadFall, 1e-12);
+  for (int day = 1; day < 365; ++day) dropStandingDead(f.hru);
+  EXPECT_NEAR(f.hru.plant.standingDead + f.hru.layers[0].residue, 1000, 1e-9) << "mass is kept";
+  EXPECT_LT(f.hru.plant.standingDead, 200) << "most has fallen within a year";
+  EXPECT_GT(f.hru.plant.standingDead, 0);
 }
 
 }  // namespace
