@@ -1,6 +1,7 @@
 // Scheduled operations on the field's state.
 #include <gtest/gtest.h>
 
+#include "nutrients.h"
 #include "operations.h"
 #include "plant.h"
 
@@ -53,7 +54,8 @@ TEST(Grazing, RemovesBiomassDailyAndLeavesManure) {
   applyOperation(grazing(28, 7, 9, 2), f.hru, f.in, day);
   grazeDay(f.hru, 500, day);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - 35, 1e-9);
-  EXPECT_NEAR(f.hru.layers[0].residue, 7, 1e-9) << "trampled biomass becomes residue";
+  // Trampled biomass becomes residue, and so does the dung besides its N and P.
+  EXPECT_NEAR(f.hru.layers[0].residue, 7 + 9 * (1 - 0.051), 1e-9);
   EXPECT_NEAR(day[NGRZ], 9 * 0.040, 1e-12);
   EXPECT_NEAR(day[PGRZ], 9 * 0.011, 1e-12);
   EXPECT_LT(f.hru.plant.lai, 2);
@@ -152,6 +154,26 @@ TEST(Dormancy, StandingDeadFallsToTheSurfaceDayByDay) {
   EXPECT_NEAR(f.hru.plant.standingDead + f.hru.layers[0].residue, 1000, 1e-9) << "mass is kept";
   EXPECT_LT(f.hru.plant.standingDead, 200) << "most has fallen within a year";
   EXPECT_GT(f.hru.plant.standingDead, 0);
+}
+
+TEST(Fertiliser, ManureMatterCoversTheSurfaceAsResidue) {
+  // Organic fertilisers bring their mass besides N and P as residue; records
+  // that are nutrient amounts only, or mineral, bring none.
+  const struct {
+    FertRecord fert;
+    double residuePerKg;
+  } cases[] = {
+      {{45, "BEEF-FR", 0.010, 0.004, 0.030, 0.007, 0.99}, 0.949},
+      {{56, "LITTR-P", 0, 0.286, 0, 0.714, 0}, 0},
+      {{1, "Elem-N", 1, 0, 0, 0, 0}, 0},
+      {{9, "UREA", 0.46, 0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    Field f;
+    applyFertiliser(f.hru.layers, c.fert, 100, 0.8);
+    EXPECT_NEAR(f.hru.layers[0].residue, 80 * c.residuePerKg, 1e-9) << c.fert.name;
+    EXPECT_NEAR(f.hru.layers[1].residue, 20 * c.residuePerKg, 1e-9) << c.fert.name;
+  }
 }
 
 }  // namespace
