@@ -12,10 +12,11 @@ double lsFactor(double slopeLength, double slope) {
   return std::pow(slopeLength / 22.1, m) * (65.41 * s * s + 4.56 * s + 0.065);
 }
 
-double coverFactor(double cover, double cMin) {
-  cMin = std::clamp(cMin, 0.001, 1.0);
+double coverFactor(double cover, double cMin, double cBare) {
+  cBare = std::clamp(cBare, 0.001, 1.0);
+  cMin = std::clamp(cMin, 0.001, cBare);
   double lnMin = std::log(cMin);
-  return std::exp((std::log(0.8) - lnMin) * std::exp(-0.00115 * std::max(0.0, cover)) + lnMin);
+  return std::exp((std::log(cBare) - lnMin) * std::exp(-0.00115 * std::max(0.0, cover)) + lnMin);
 }
 
 double rockFactor(double rockPercent) { return std::exp(-0.053 * rockPercent); }

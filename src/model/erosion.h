@@ -5,9 +5,16 @@ namespace swat {
 // Topographic factor of the universal soil loss equation.
 double lsFactor(double slopeLength, double slope);
 
-// Cover and management factor from the cover above the soil (standing
-// biomass and residue, kg/ha) and the plant's minimum C factor.
-double coverFactor(double coverKgHa, double cMin);
+// C factor of bare soil: freshly worked ground, and an undisturbed perennial
+// sod whose crowns and roots still bind the surface when nothing covers it
+// (the universal soil loss equation's table for permanent pasture).
+inline constexpr double kBareSoilC = 0.8;
+inline constexpr double kBareSodC = 0.45;
+
+// Cover and management factor from the cover above the soil (plant and
+// residue, kg/ha), the plant's minimum C factor and the C factor of the soil
+// when nothing covers it.
+double coverFactor(double coverKgHa, double cMin, double cBare = kBareSoilC);
 
 // Coarse fragment factor from the rock content of the top layer, %.
 double rockFactor(double rockPercent);

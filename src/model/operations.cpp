@@ -24,6 +24,8 @@ void plant(const Operation& op, HruState& hru, const Inputs& in) {
   const CropRecord& crop = in.crops.at(op.plantCode);
   // A perennial already in the field starts a new season; otherwise it is sown.
   if (!p.growing || p.crop != &crop) {
+    // Whatever stood of an earlier plant falls to the surface.
+    addResidue(hru.layers[0], p.standingDead, p.deadN, p.deadP);
     p = PlantState{};
     p.crop = &crop;
     p.growing = true;

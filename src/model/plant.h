@@ -21,9 +21,16 @@ struct GrowthDay {
 };
 
 // Perennials go dormant while the days are short: the tops die back to
-// residue down to the leaf area kept through dormancy (ALAI_MIN), a share
-// BM_DIEOFF of the rest dies too. Returns true on the day dormancy begins.
+// standing dead down to the leaf area kept through dormancy (ALAI_MIN), a
+// share BM_DIEOFF of the rest dies to residue. Returns true on the day
+// dormancy begins.
 bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength);
+
+// Share of the standing dead that falls to the surface as residue each day.
+inline constexpr double kStandingDeadFall = 0.005;
+
+// Lets the day's share of the standing dead fall to the surface residue.
+void dropStandingDead(HruState& hru);
 
 // One day of growth by heat units: leaf area from the plant's leaf-area curve,
 // biomass from intercepted radiation times radiation-use efficiency, reduced

@@ -74,7 +74,9 @@ class Day {
     // Evapotranspiration: snow first, then soil and plant as leaf area and cover allow.
     PlantState& plant = hru_.plant;
     Layer& top = hru_.layers.front();
-    double cover = plant.aboveGround() + top.residue;
+    // The sward covers the soil with its tops, its standing dead and the
+    // residue lying on the soil.
+    double cover = plant.aboveGround() + plant.standingDead + top.residue;
     double transpDemand = potentialTranspiration(pet, plant.lai);
     double soilDemand = pet * (1 - soilCoverShare(cover));
     if (soilDemand + transpDemand > pet && soilDemand > 0)
@@ -97,10 +99,11 @@ class Day {
     double surfaceTemp = hru_.snow > 10 ? std::max(tav, 0.0) * 0.2 : tav;
     hru_.soilTemp = 0.85 * hru_.soilTemp + 0.15 * surfaceTemp;
 
-    // Erosion: MUSLE with the day's peak rate; cover from biomass and residue.
+    // Erosion: MUSLE with the day's peak rate; cover from the sward and residue.
     double halfHour = halfHourRainShare(water);
     double cMin = plant.crop ? plant.crop->usleCmin : 0.2;
-    double cFactor = coverFactor(cover, cMin);
+    bool sod = plant.growing && plant.perennial();
+    double cFactor = coverFactor(cover, cMin, sod ? kBareSodC : kBareSoilC);
     double sediment = 0;
     if (runoff > 0) {
       double peak = peakRunoffRate(runoff, field_.areaKm2, field_.tconc, halfHour);
@@ -113,6 +116,7 @@ class Day {
 
     // Plant growth.
     updateDormancy(hru_, sun.dayLength, field_.dormancyDayLength);
+    dropStandingDead(hru_);
     GrowthDay g = growPlant(hru_, b_, tav, radiation, transpired, transpDemand);
     v[NUP] += g.nUptake;
     v[PUP] += g.pUptake;

@@ -37,7 +37,11 @@ struct PlantState {
   double laiShapePrev = 0;  // leaf-area curve value of the day before
   double nitrogen = 0, phosphorus = 0;  // kg/ha in the biomass
   double rootDepth = 0;     // mm
+  // Tops killed at dormancy stay standing until they fall: kg/ha, and their N and P.
+  double standingDead = 0, deadN = 0, deadP = 0;
 
+  // Perennial grasses and shrubs: they keep their sod from year to year.
+  bool perennial() const { return crop && (crop->landCoverClass == 6 || crop->landCoverClass == 7); }
   double rootShare() const { return 0.4 - 0.2 * (phuFraction > 1 ? 1 : phuFraction); }
   double aboveGround() const { return biomass * (1 - rootShare()); }
 };

@@ -1,6 +1,7 @@
 // Scheduled operations on the field's state.
 #include <gtest/gtest.h>
 
+#include "nutrients.h"
 #include "operations.h"
 #include "plant.h"
 
@@ -53,7 +54,8 @@ TEST(Grazing, RemovesBiomassDailyAndLeavesManure) {
   applyOperation(grazing(28, 7, 9, 2), f.hru, f.in, day);
   grazeDay(f.hru, 500, day);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - 35, 1e-9);
-  EXPECT_NEAR(f.hru.layers[0].residue, 7, 1e-9) << "trampled biomass becomes residue";
+  // Trampled biomass becomes residue, and so does the dung besides its N and P.
+  EXPECT_NEAR(f.hru.layers[0].residue, 7 + 9 * (1 - 0.051), 1e-9);
   EXPECT_NEAR(day[NGRZ], 9 * 0.040, 1e-12);
   EXPECT_NEAR(day[PGRZ], 9 * 0.011, 1e-12);
   EXPECT_LT(f.hru.plant.lai, 2);
@@ -123,17 +125,55 @@ TEST(Planting, APerennialStartsAsAnEstablishedSwardAndKeepsItsBiomassNextSeason)
   EXPECT_EQ(f.hru.plant.phuFraction, 0) << "a new season";
 }
 
-TEST(Dormancy, TopsDieBackToResidue) {
+TEST(Dormancy, TopsDieBackToStandingDead) {
   Field f;
   f.hru.plant.phuFraction = 1;
   f.hru.plant.laiSeasonMax = 3;
   double above = f.hru.plant.aboveGround();
   EXPECT_TRUE(updateDormancy(f.hru, 9.5, 10.3));
   EXPECT_TRUE(f.hru.plant.dormant);
-  EXPECT_NEAR(f.hru.layers[0].residue, above + 0.1 * (2000 - above), 1e-9);
+  EXPECT_NEAR(f.hru.plant.standingDead, above, 1e-9) << "the dead tops still stand";
+  EXPECT_NEAR(f.hru.layers[0].residue, 0.1 * (2000 - above), 1e-9) << "BM_DIEOFF of the rest";
+  EXPECT_NEAR(f.hru.plant.biomass + f.hru.plant.standingDead + f.hru.layers[0].residue, 2000, 1e-9);
+  EXPECT_NEAR(f.hru.plant.nitrogen + f.hru.plant.deadN + f.hru.layers[0].orgNFresh, 40, 1e-9);
   EXPECT_FALSE(updateDormancy(f.hru, 9.6, 10.3)) << "only on the first short day";
   updateDormancy(f.hru, 11, 10.3);
   EXPECT_FALSE(f.hru.plant.dormant);
+}
+
+TEST(Dormancy, StandingDeadFallsToTheSurfaceDayByDay) {
+  Field f;
+  f.hru.plant.standingDead = 1000;
+  f.hru.plant.deadN = 10;
+  f.hru.plant.deadP = 2;
+  dropStandingDead(f.hru);
+  EXPECT_NEAR(f.hru.layers[0].residue, 1000 * kStandingDeadFall, 1e-9);
+  EXPECT_NEAR(f.hru.layers[0].orgNFresh, 10 * kStandingDeadFall, 1e-12);
+  EXPECT_NEAR(f.hru.layers[0].orgPFresh, 2 * kStandingDeadFall, 1e-12);
+  for (int day = 1; day < 365; ++day) dropStandingDead(f.hru);
+  EXPECT_NEAR(f.hru.plant.standingDead + f.hru.layers[0].residue, 1000, 1e-9) << "mass is kept";
+  EXPECT_LT(f.hru.plant.standingDead, 200) << "most has fallen within a year";
+  EXPECT_GT(f.hru.plant.standingDead, 0);
+}
+
+TEST(Fertiliser, ManureMatterCoversTheSurfaceAsResidue) {
+  // Organic fertilisers bring their mass besides N and P as residue; records
+  // that are nutrient amounts only, or mineral, bring none.
+  const struct {
+    FertRecord fert;
+    double residuePerKg;
+  } cases[] = {
+      {{45, "BEEF-FR", 0.010, 0.004, 0.030, 0.007, 0.99}, 0.949},
+      {{56, "LITTR-P", 0, 0.286, 0, 0.714, 0}, 0},
+      {{1, "Elem-N", 1, 0, 0, 0, 0}, 0},
+      {{9, "UREA", 0.46, 0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    Field f;
+    applyFertiliser(f.hru.layers, c.fert, 100, 0.8);
+    EXPECT_NEAR(f.hru.layers[0].residue, 80 * c.residuePerKg, 1e-9) << c.fert.name;
+    EXPECT_NEAR(f.hru.layers[1].residue, 20 * c.residuePerKg, 1e-9) << c.fert.name;
+  }
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ TEST(Erosion, SedimentGrowsWithRunoffSlopeAndBareSoil) {
   EXPECT_GT(lsFactor(60, 0.10), lsFactor(60, 0.05));
   EXPECT_NEAR(coverFactor(0, 0.003), 0.8, 1e-12) << "bare soil";
   EXPECT_LT(coverFactor(3000, 0.003), 0.05);
+  EXPECT_NEAR(coverFactor(0, 0.003, kBareSodC), kBareSodC, 1e-12) << "a bare sod";
+  for (double cover : {0.0, 300.0, 1000.0}) {
+    EXPECT_LT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover, 0.003)) << "sod binds the soil";
+    EXPECT_GT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover + 500, 0.003, kBareSodC)) << "cover shields";
+  }
+  EXPECT_NEAR(coverFactor(20000, 0.003, kBareSodC), 0.003, 1e-4) << "full cover reaches the minimum";
   double base = musle(20, 0.5, 16, 0.3, 0.05, 1, 0.8, 1);
   EXPECT_GT(musle(30, 0.5, 16, 0.3, 0.05, 1, 0.8, 1), base);
   EXPECT_EQ(musle(0, 0.5, 16, 0.3, 0.05, 1, 0.8, 1), 0);
@@ -97,7 +103,10 @@ TEST(Phosphorus, SolubleLossFollowsThePartitioningCoefficient) {
   Layer top = layer(0, 10);
   top.labileP = 20;
   double lost = solublePhosphorusRunoff(top, 10, 175);
-  EXPECT_NEAR(lost, 20 * 10 / (10 * 1.4 * 10 * 175), 1e-12);
+  // 20 kg/ha in 140 t/ha of soil is 142.9 mg/kg; 175 L/kg leave 0.816 mg/L in
+  // solution, and 10 mm of runoff is 100 000 L/ha.
+  double soilMg = 20e6 / (1.4 * 10 * 10 * 1000), solutionMgPerL = soilMg / 175;
+  EXPECT_NEAR(lost, solutionMgPerL * 10 * 10 * 1000 / 1e6, 1e-12);
   EXPECT_NEAR(top.labileP, 20 - lost, 1e-12);
   Layer other = layer(0, 10);
   other.labileP = 20;

@@ -41,6 +41,10 @@ TEST_P(ModelProperties, WaterBalanceClosesEveryYear) {
   }
 }
 
+const std::vector<int> kAllYear = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+double solubleShare(const Values& v) { return v[SOLP] / totalP(v); }
+
 struct Direction {
   const char* name;
   std::function<void(FieldPlan&)> low, high;
@@ -68,6 +72,14 @@ const Direction kDirections[] = {
      [](FieldPlan& p) { p.stockingRate = 1.5; p.grazedMonths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; },
      [](FieldPlan& p) { p.stockingRate = 0; },
      [](const Values& v) { return v[BIOM]; }},
+    {"soluble P rises with STP", [](FieldPlan& p) { p.stp = 50; }, [](FieldPlan& p) { p.stp = 400; },
+     [](const Values& v) { return v[SOLP]; }},
+    {"the soluble share of P rises with litter on the surface", [](FieldPlan& p) { p.litterP2O5 = 0; },
+     [](FieldPlan& p) { p.litterP2O5 = 240; }, solubleShare},
+    {"sediment rises as grazing leaves less forage standing",
+     [](FieldPlan& p) { p.stockingRate = 1.2; p.grazedMonths = kAllYear; p.minForage = 2000; },
+     [](FieldPlan& p) { p.stockingRate = 1.2; p.grazedMonths = kAllYear; p.minForage = 300; },
+     [](const Values& v) { return v[SYLD]; }},
     {"hay cutting yields a harvest", [](FieldPlan& p) { p.hayMonths = {}; },
      [](FieldPlan& p) { p.hayMonths = {6, 8}; }, [](const Values& v) { return v[YLD]; }},
 };
@@ -148,6 +160,28 @@ TEST_P(ModelProperties, GrazedBermudagrassOnBSoilIsPlausible) {
     EXPECT_GE(lbPerAcre, 0.1) << "STP " << stp;
     EXPECT_LE(lbPerAcre, 5.0) << "STP " << stp;
   }
+}
+
+TEST_P(ModelProperties, HeavilyStockedAndLitteredPastureStaysWithinFieldMeasuredLosses) {
+  // A lot by the poultry houses: stocked all year, littered twice on a high-P
+  // soil. Sediment from such pastures rarely passes 3 t/acre a year, even
+  // overgrazed; the dormant sward keeps its dead tops and residue in winter.
+  FieldPlan plan;
+  plan.stp = 420;
+  plan.cn2 = 82;
+  plan.slopePercent = 8;
+  plan.slopeLengthFt = 180;
+  plan.forage = "Mixed";
+  plan.stockingRate = 1.2;
+  plan.grazedMonths = kAllYear;
+  plan.litterN = 230;
+  plan.litterP2O5 = 285;
+  RUN_OR_SKIP(plan, sim);
+  const Values& a = sim.average;
+  double tonsPerAcre = a[SYLD] * 0.446;
+  EXPECT_GE(tonsPerAcre, 0.05);
+  EXPECT_LE(tonsPerAcre, 3.0);
+  EXPECT_GT(totalP(a) * 0.892, 1.0) << "clearly more than a pasture within its allocation";
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, ModelProperties, ::testing::Values(DataSource::Fixtures, DataSource::Installation),
