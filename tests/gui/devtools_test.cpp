@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "support/fakehost.h"
-#include "support/scopedenv.h"
+#include "support/envoverride.h"
 #include "support/tempdir.h"
 #include "tools/frmlogin.h"
 #include "tools/sptools.h"
@@ -33,8 +33,8 @@ W* child(QWidget* w, const char* name) {
 struct DevToolsTest : ::testing::Test {
   // The password comes from the default unless a test sets it.
   zel::test::TempDir config;
-  zel::test::ScopedVariable xdg{"XDG_CONFIG_HOME", config.path().c_str()};
-  zel::test::ScopedVariable env{"ZEL_DEV_PASSWORD", nullptr};
+  zel::test::EnvOverride xdg{"XDG_CONFIG_HOME", config.path().c_str()};
+  zel::test::EnvOverride env{"ZEL_DEV_PASSWORD", nullptr};
   zel::Session session;
   zel::test::FakeHost host;
   DevTools tools{session, host};
@@ -140,7 +140,7 @@ TEST_F(DevToolsTest, CancelEscapeAndTheTitleBarKeepTextAndCounter) {
 
 TEST_F(DevToolsTest, TheSettingReplacesTheDefault) {
   {
-    zel::test::ScopedVariable set("ZEL_DEV_PASSWORD", "basalt");
+    zel::test::EnvOverride set("ZEL_DEV_PASSWORD", "basalt");
     tryPassword("marbled");
     EXPECT_FALSE(optionsShown());
     tryPassword("basalt");

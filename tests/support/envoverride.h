@@ -11,6 +11,8 @@ namespace zel::test {
 class EnvOverride {
  public:
   EnvOverride() = default;
+  // One variable for the scope.
+  EnvOverride(const char* name, const char* value) { set(name, value); }
   EnvOverride(const EnvOverride&) = delete;
   EnvOverride& operator=(const EnvOverride&) = delete;
 

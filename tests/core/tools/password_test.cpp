@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "support/scopedenv.h"
+#include "support/envoverride.h"
 #include "support/tempdir.h"
 
 namespace zel {
 namespace {
 
-using test::ScopedVariable;
+using test::EnvOverride;
 
 TEST(PasswordTest, ComparedExactly) {
   struct Case {
@@ -62,26 +62,26 @@ TEST(PasswordTest, ReadsThePasswordKeyOfTheConfigFile) {
 
 TEST(PasswordTest, ConfigPathFollowsXdgConfigHome) {
   {
-    ScopedVariable xdg("XDG_CONFIG_HOME", "/etc/xdg-user");
+    EnvOverride xdg("XDG_CONFIG_HOME", "/etc/xdg-user");
     EXPECT_EQ(passwordConfigPath(), "/etc/xdg-user/zel/zel.conf");
   }
-  ScopedVariable home("HOME", "/home/planner");
+  EnvOverride home("HOME", "/home/planner");
   for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/conf"}) {
-    ScopedVariable v("XDG_CONFIG_HOME", xdg);
+    EnvOverride v("XDG_CONFIG_HOME", xdg);
     EXPECT_EQ(passwordConfigPath(), "/home/planner/.config/zel/zel.conf");
   }
 }
 
 TEST(PasswordTest, EnvironmentOverridesFileAndFileOverridesDefault) {
   test::TempDir config;
-  ScopedVariable xdg("XDG_CONFIG_HOME", config.path().c_str());
+  EnvOverride xdg("XDG_CONFIG_HOME", config.path().c_str());
   {
-    ScopedVariable env("ZEL_DEV_PASSWORD", nullptr);
+    EnvOverride env("ZEL_DEV_PASSWORD", nullptr);
     EXPECT_EQ(devPassword(), "marbled");
     config.write("zel/zel.conf", "password = basalt\n");
     EXPECT_EQ(devPassword(), "basalt");
   }
-  ScopedVariable env("ZEL_DEV_PASSWORD", "Quartz 9");
+  EnvOverride env("ZEL_DEV_PASSWORD", "Quartz 9");
   EXPECT_EQ(devPassword(), "Quartz 9");
 }
 
