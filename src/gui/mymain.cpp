@@ -57,52 +57,31 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
 
 QLineEdit* MyMain::textField(const char* name, std::string zel::Plan::*field,
                              const char* tooltip) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(name);
+  auto* edit =
+      bindings_.text(name, [this, field]() -> std::string& { return session_.plan.*field; });
   edit->setMinimumWidth(150);
   if (tooltip) edit->setToolTip(tooltip);
-  connect(edit, &QLineEdit::textEdited, this,
-          [this, field](const QString& t) { session_.plan.*field = t.toStdString(); });
-  refreshers_.push_back([this, edit, field] { edit->setText(q(session_.plan.*field)); });
   return edit;
 }
 
 template <typename Items>
 QComboBox* MyMain::choiceField(const char* name, std::string zel::Plan::*field,
                                const Items& items, const char* tooltip) {
-  auto* box = new QComboBox;
-  box->setObjectName(name);
-  box->setEditable(true);
-  {
-    // Filling the list must not pick an item for the plan.
-    const QSignalBlocker block(box);
-    for (auto item : items) box->addItem(q(item));
-  }
-  // A typed text is held as typed, never added to the list.
-  box->setInsertPolicy(QComboBox::NoInsert);
+  auto* box = bindings_.choice(name, items,
+                               [this, field]() -> std::string& { return session_.plan.*field; });
   if (tooltip) box->setToolTip(tooltip);
-  connect(box, &QComboBox::currentTextChanged, this, [this, box, field](const QString& t) {
-    if (!box->signalsBlocked()) session_.plan.*field = t.toStdString();
-  });
-  refreshers_.push_back([this, box, field] {
-    const QSignalBlocker block(box);
-    box->setEditText(q(session_.plan.*field));
-  });
   return box;
 }
 
 QLineEdit* MyMain::monthText(const char* name, int month, std::string zel::MonthRow::*field,
                              const char* tooltip) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(QString("%1(%2)").arg(name).arg(month));
+  const auto m = static_cast<std::size_t>(month);
+  const std::string objectName = std::string(name) + "(" + std::to_string(month) + ")";
+  auto* edit = bindings_.text(objectName.c_str(), [this, m, field]() -> std::string& {
+    return session_.plan.months[m].*field;
+  });
   edit->setMaximumWidth(80);
   if (tooltip) edit->setToolTip(tooltip);
-  const auto m = static_cast<std::size_t>(month);
-  connect(edit, &QLineEdit::textEdited, this, [this, m, field](const QString& t) {
-    session_.plan.months[m].*field = t.toStdString();
-  });
-  refreshers_.push_back(
-      [this, edit, m, field] { edit->setText(q(session_.plan.months[m].*field)); });
   return edit;
 }
 
@@ -211,16 +190,11 @@ QWidget* MyMain::buildMonthTable() {
     const int row = 3 + m;
     auto& c = months_[static_cast<std::size_t>(m)];
     g->addWidget(new QLabel(q(zel::kMonthLabels[static_cast<std::size_t>(m)])), row, 0);
-    c.hay = new QCheckBox;
-    c.hay->setObjectName(QString("hay(%1)").arg(m));
-    c.hay->setToolTip("Click here to add a hay cutting.");
     const auto mm = static_cast<std::size_t>(m);
-    connect(c.hay, &QCheckBox::toggled, this,
-            [this, mm](bool on) { session_.plan.months[mm].hay = on ? 1 : 0; });
-    refreshers_.push_back([this, mm, box = c.hay] {
-      const QSignalBlocker block(box);
-      box->setChecked(session_.plan.months[mm].hay != 0);
-    });
+    const std::string hayName = "hay(" + std::to_string(m) + ")";
+    c.hay = bindings_.check(hayName.c_str(), QString(),
+                            [this, mm]() -> int& { return session_.plan.months[mm].hay; });
+    c.hay->setToolTip("Click here to add a hay cutting.");
     g->addWidget(c.hay, row, 1);
     if (m == 0) g->addWidget(all, row, 2);
     c.GR = monthText("GR", m, &zel::MonthRow::GR, nullptr);
@@ -320,7 +294,7 @@ void MyMain::onStockset() {
 }
 
 void MyMain::refreshFromPlan() {
-  for (auto& r : refreshers_) r();
+  bindings_.refresh();
   if (myhide_) myhide_->setText(q(session_.myhide));
 }
 

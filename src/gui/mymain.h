@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/host.h"
+#include "binding.h"
 #include "app/session.h"
 
 class QCheckBox;
@@ -66,7 +67,7 @@ class MyMain : public QMainWindow {
 
   zel::Session& session_;
   zel::Host& host_;
-  std::vector<std::function<void()>> refreshers_;
+  Bindings bindings_;
   std::array<MonthControls, 12> months_{};
   QPlainTextEdit* mystatus_ = nullptr;
   QLabel* myhide_ = nullptr;

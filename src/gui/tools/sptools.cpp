@@ -17,10 +17,6 @@
 
 namespace {
 
-QString q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
-
 QPushButton* button(const char* name, const char* caption) {
   auto* b = new QPushButton(caption);
   b->setObjectName(name);
@@ -80,52 +76,21 @@ SpTools::SpTools(zel::Session& session, zel::Host& host, QWidget* parent)
 
 QCheckBox* SpTools::checkField(const char* name, const char* caption,
                                int zel::ToolOptions::*field) {
-  auto* box = new QCheckBox(caption);
-  box->setObjectName(name);
-  connect(box, &QCheckBox::toggled, this,
-          [this, field](bool on) { session_.options.*field = on ? 1 : 0; });
-  refreshers_.push_back([this, box, field] {
-    const QSignalBlocker block(box);
-    box->setChecked(session_.options.*field != 0);
-  });
-  return box;
+  return bindings_.check(name, caption, [this, field]() -> int& { return session_.options.*field; });
 }
 
 template <typename Items>
 QComboBox* SpTools::choiceField(const char* name, std::string zel::ToolOptions::*field,
                                 const Items& items) {
-  auto* box = new QComboBox;
-  box->setObjectName(name);
-  box->setEditable(true);
-  {
-    // Filling the list must not pick an item for the options.
-    const QSignalBlocker block(box);
-    for (auto item : items) box->addItem(q(item));
-  }
-  // A typed text is held as typed, never added to the list.
-  box->setInsertPolicy(QComboBox::NoInsert);
-  connect(box, &QComboBox::currentTextChanged, this, [this, box, field](const QString& t) {
-    if (!box->signalsBlocked()) session_.options.*field = t.toStdString();
-  });
-  refreshers_.push_back([this, box, field] {
-    const QSignalBlocker block(box);
-    box->setEditText(q(session_.options.*field));
-  });
-  return box;
+  return bindings_.choice(name, items,
+                          [this, field]() -> std::string& { return session_.options.*field; });
 }
 
 QLineEdit* SpTools::textField(const char* name, std::string zel::ToolOptions::*field) {
-  auto* edit = new QLineEdit;
-  edit->setObjectName(name);
-  connect(edit, &QLineEdit::textEdited, this,
-          [this, field](const QString& t) { session_.options.*field = t.toStdString(); });
-  refreshers_.push_back([this, edit, field] { edit->setText(q(session_.options.*field)); });
-  return edit;
+  return bindings_.text(name, [this, field]() -> std::string& { return session_.options.*field; });
 }
 
-void SpTools::refreshFromOptions() {
-  for (auto& r : refreshers_) r();
-}
+void SpTools::refreshFromOptions() { bindings_.refresh(); }
 
 void SpTools::onDone() {
   if (BusyGuard::instance().busy()) return;

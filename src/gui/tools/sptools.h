@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+
+#include "binding.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,5 +37,5 @@ class SpTools : public QWidget {
 
   zel::Session& session_;
   zel::Host& host_;
-  std::vector<std::function<void()>> refreshers_;
+  Bindings bindings_;
 };
