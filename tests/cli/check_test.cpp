@@ -6,28 +6,13 @@
 #include "app/planfile.h"
 #include "app/textfile.h"
 #include "support/runcli.h"
+#include "support/smallinstall.h"
 #include "support/tempdir.h"
 
 namespace zel {
 namespace {
 
-Plan soundPlan() {
-  Plan p;
-  p.Owner = "R. Field";
-  p.planmaker = "A. Planner";
-  p.mydate = "04/01/2026";
-  p.Area = "40";
-  p.Soil = "NfC  NIXA";
-  p.Forage = "Warm";
-  p.STP = "100";
-  p.slope = "5";
-  p.SL = "200";
-  p.MINF = "1000";
-  p.YG = "3";
-  p.months[3].LN = "40";
-  p.months[3].LP = "45";
-  return p;
-}
+using test::soundPlan;
 
 struct CheckCli : ::testing::Test {
   test::TempDir dir;

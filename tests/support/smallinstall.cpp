@@ -41,4 +41,24 @@ std::string crlfText(const std::vector<std::string>& lines) {
   return text;
 }
 
+Plan soundPlan() {
+  Plan p;
+  p.Owner = "R. Field";
+  p.planmaker = "A. Planner";
+  p.mydate = "04/01/2026";
+  p.Area = "40";
+  p.Soil = "NfC  NIXA";
+  p.Forage = "Warm";
+  p.STP = "100";
+  p.slope = "5";
+  p.SL = "200";
+  p.MINF = "1000";
+  p.ALLP = "2.5";
+  p.YG = "3";
+  p.months[4].GR = "0.5";
+  p.months[3].LN = "40";
+  p.months[3].LP = "45";
+  return p;
+}
+
 }  // namespace zel::test

@@ -21,6 +21,11 @@ std::string smallInstallFile(const std::string& name);
 // MINF 500, slope 5, slope length 200, no month entries.
 Plan writablePlan();
 
+// A plan that passes every input check without a word: owner, developer,
+// date, area 40, "NfC  NIXA", Warm, STP 100, slope 5, slope length 200,
+// MINF 1000, allocation 2.5, yield goal 3, grazed in May, litter in April.
+Plan soundPlan();
+
 // The bytes of a text file holding these lines, each ended by CR LF.
 std::string crlfText(const std::vector<std::string>& lines);
 

@@ -7,30 +7,12 @@
 
 #include "checks/formchecker.h"
 #include "support/fakehost.h"
+#include "support/smallinstall.h"
 
 namespace zel {
 namespace {
 
-// A plan that passes every rule without a word.
-Plan soundPlan() {
-  Plan p;
-  p.Owner = "R. Field";
-  p.planmaker = "A. Planner";
-  p.mydate = "04/01/2026";
-  p.Area = "40";
-  p.Soil = "NfC  NIXA";
-  p.Forage = "Warm";
-  p.STP = "100";
-  p.slope = "5";
-  p.SL = "200";
-  p.MINF = "1000";
-  p.ALLP = "2.5";
-  p.YG = "3";
-  p.months[4].GR = "0.5";
-  p.months[3].LN = "40";
-  p.months[3].LP = "45";
-  return p;
-}
+using test::soundPlan;
 
 using Seen = std::pair<Icon, std::string>;
 Seen err(const std::string& text) { return {Icon::Critical, text}; }
