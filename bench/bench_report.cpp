@@ -23,9 +23,8 @@ class QuietHost : public zel::Host {
   }
   void setStatus(const std::string&) override {}
   std::string status() const override { return {}; }
-  std::optional<std::string> chooseFile(zel::FileDialogMode, const std::string&,
-                                        const std::string&, const std::string&,
-                                        const std::string&) override {
+  std::optional<std::string> chooseFile(zel::FileDialogMode, const std::string&, const std::string&,
+                                        const std::string&, const std::string&) override {
     return std::nullopt;
   }
   bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
@@ -50,7 +49,8 @@ struct AppFolder {
     std::filesystem::create_directories(dir + "/soils");
     write(dir + "/soils/soilindex.txt", "BATES,B\r\n");
     write(dir + "/bin/output.std", zel::test::outputStd("   6.0"));
-    auto rows = zel::test::simulatedYears(83, zel::test::SbsRow{1, 80.3, 12.1, 0.8, 0.31, 0.42, 0.17, 3.9}, 1000);
+    auto rows = zel::test::simulatedYears(
+        83, zel::test::SbsRow{1, 80.3, 12.1, 0.8, 0.31, 0.42, 0.17, 3.9}, 1000);
     write(dir + "/bin/basins.sbs", zel::test::sbsFile(rows));
     session.appDir = dir;
     session.plan.Soil = "BaB  BATES";

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     times.push_back(ms);
   }
   std::sort(times.begin(), times.end());
-  double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+  double mean =
+      std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
   std::printf("swat2000.exe, 16-year run on %s, %d runs\n", source.c_str(), runs);
   std::printf("wall time per run [ms]: min %.2f  median %.2f  mean %.2f  max %.2f\n", times.front(),
               times[times.size() / 2], mean, times.back());

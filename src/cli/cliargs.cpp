@@ -48,9 +48,12 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--out", [](CliArgs& c, const std::string& v) { c.out = v; }},
   };
   const std::map<std::string, bool CliArgs::*> flags = {
-      {"--no-cn-smooth", &CliArgs::noCnSmooth}, {"--detailed", &CliArgs::detailed},
-      {"--no-integrity", &CliArgs::noIntegrity}, {"--no-checks", &CliArgs::noChecks},
-      {"--batch", &CliArgs::batch},             {"--help", &CliArgs::help},
+      {"--no-cn-smooth", &CliArgs::noCnSmooth},
+      {"--detailed", &CliArgs::detailed},
+      {"--no-integrity", &CliArgs::noIntegrity},
+      {"--no-checks", &CliArgs::noChecks},
+      {"--batch", &CliArgs::batch},
+      {"--help", &CliArgs::help},
   };
   bool onlyPositional = false;
   for (std::size_t i = 0; i < argv.size(); ++i) {

@@ -2,23 +2,17 @@
 
 #include "commands/batch.h"
 #include "commands/check.h"
-#include "commands/write.h"
-
 #include "commands/integrity_commands.h"
-
 #include "commands/run.h"
+#include "commands/write.h"
 
 namespace zel::cli {
 
 // Each command lives in commands/<name>.cpp.
 namespace {
 const Command kCommands[] = {
-    {"check", checkCommand},
-    {"write", writeCommand},
-    {"crc", runCrc},
-    {"verify", runVerify},
-    {"checklist", runChecklist},
-    {"batch", batchCommand},
+    {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
+    {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
     {"run", runCommand},
 };
 }  // namespace

@@ -12,9 +12,12 @@ namespace zel::cli {
 
 const char* ConsoleHost::kindOf(Icon icon) {
   switch (icon) {
-    case Icon::Critical: return "error";
-    case Icon::Exclamation: return "warning";
-    default: return "note";
+    case Icon::Critical:
+      return "error";
+    case Icon::Exclamation:
+      return "warning";
+    default:
+      return "note";
   }
 }
 

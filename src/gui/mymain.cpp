@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "about/windowset.h"
 #include "app/accessories.h"
 #include "app/choices.h"
 #include "app/pipeline.h"
@@ -22,11 +23,12 @@
 #include "app/startup.h"
 #include "busyguard.h"
 #include "resources.h"
-#include "about/windowset.h"
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 QLabel* picture(const char* name, const char* resource) {
   auto* label = new QLabel;
@@ -55,8 +57,7 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
   refreshFromPlan();
 }
 
-QLineEdit* MyMain::textField(const char* name, std::string zel::Plan::*field,
-                             const char* tooltip) {
+QLineEdit* MyMain::textField(const char* name, std::string zel::Plan::*field, const char* tooltip) {
   auto* edit =
       bindings_.text(name, [this, field]() -> std::string& { return session_.plan.*field; });
   edit->setMinimumWidth(150);
@@ -65,8 +66,8 @@ QLineEdit* MyMain::textField(const char* name, std::string zel::Plan::*field,
 }
 
 template <typename Items>
-QComboBox* MyMain::choiceField(const char* name, std::string zel::Plan::*field,
-                               const Items& items, const char* tooltip) {
+QComboBox* MyMain::choiceField(const char* name, std::string zel::Plan::*field, const Items& items,
+                               const char* tooltip) {
   auto* box = bindings_.choice(name, items,
                                [this, field]() -> std::string& { return session_.plan.*field; });
   if (tooltip) box->setToolTip(tooltip);
@@ -104,8 +105,7 @@ QWidget* MyMain::buildFieldArea() {
   };
   addLeft("Field Owner", textField("Owner", &zel::Plan::Owner, "Enter Filed Owner Name."));
   addLeft("Plan Developer", textField("planmaker", &zel::Plan::planmaker, "Enter Your Name."));
-  addLeft("Field Description",
-          textField("field", &zel::Plan::field, "Brief Field Description."));
+  addLeft("Field Description", textField("field", &zel::Plan::field, "Brief Field Description."));
   addLeft("Date MM/DD/YYYY", textField("mydate", &zel::Plan::mydate, nullptr));
   addLeft("Field Area (Acres)", textField("Area", &zel::Plan::Area, "Field Area in Acres."));
 
@@ -172,8 +172,7 @@ QWidget* MyMain::buildMonthTable() {
   auto* g = new QGridLayout(table);
   auto* ref4 = new QPushButton("Ref.");
   ref4->setObjectName("Command4");
-  connect(ref4, &QPushButton::clicked, this,
-          [this] { command([this] { windows_->showAue(); }); });
+  connect(ref4, &QPushButton::clicked, this, [this] { command([this] { windows_->showAue(); }); });
   g->addWidget(ref4, 0, 3, Qt::AlignCenter);
   g->addWidget(new QLabel("Month"), 1, 0);
   g->addWidget(new QLabel("Hay"), 1, 1);
@@ -199,8 +198,8 @@ QWidget* MyMain::buildMonthTable() {
     if (m == 0) g->addWidget(all, row, 2);
     c.GR = monthText("GR", m, &zel::MonthRow::GR, nullptr);
     c.LN = monthText("LN", m, &zel::MonthRow::LN, "Nitrogen as N in Litter Applied this Month.");
-    c.LP = monthText("LP", m, &zel::MonthRow::LP,
-                     "Phosphorus as P2O5N in Litter Applied this Month.");
+    c.LP =
+        monthText("LP", m, &zel::MonthRow::LP, "Phosphorus as P2O5N in Litter Applied this Month.");
     c.CN = monthText("CN", m, &zel::MonthRow::CN,
                      "Nitrogen as N in commercial fertilizer applied this month.");
     c.CP = monthText("CP", m, &zel::MonthRow::CP,

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "app/host.h"
-#include "binding.h"
 #include "app/session.h"
+#include "binding.h"
 
 class QCheckBox;
 class QComboBox;

@@ -17,15 +17,22 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 QMessageBox::Icon boxIcon(zel::Icon icon) {
   switch (icon) {
-    case zel::Icon::Information: return QMessageBox::Information;
-    case zel::Icon::Exclamation: return QMessageBox::Warning;
-    case zel::Icon::Critical: return QMessageBox::Critical;
-    case zel::Icon::Question: return QMessageBox::Question;
-    case zel::Icon::None: break;
+    case zel::Icon::Information:
+      return QMessageBox::Information;
+    case zel::Icon::Exclamation:
+      return QMessageBox::Warning;
+    case zel::Icon::Critical:
+      return QMessageBox::Critical;
+    case zel::Icon::Question:
+      return QMessageBox::Question;
+    case zel::Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -34,10 +41,10 @@ QMessageBox::Icon boxIcon(zel::Icon icon) {
 
 zel::Reply QtHost::message(const std::string& text, zel::Icon icon, zel::Buttons buttons,
                            const std::string& title) {
-  QMessageBox box(boxIcon(icon), title.empty() ? QString(zel::kAppTitle) : q(title), q(text),
-                  buttons == zel::Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
-                                                 : QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(
+      boxIcon(icon), title.empty() ? QString(zel::kAppTitle) : q(title), q(text),
+      buttons == zel::Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+      QApplication::activeWindow());
   const int answer = box.exec();
   if (buttons == zel::Buttons::Ok) return zel::Reply::Ok;
   return answer == QMessageBox::Yes ? zel::Reply::Yes : zel::Reply::No;
@@ -51,7 +58,9 @@ void QtHost::setStatus(const std::string& text) {
   statusBox_->repaint();
 }
 
-std::string QtHost::status() const { return status_; }
+std::string QtHost::status() const {
+  return status_;
+}
 
 std::optional<std::string> QtHost::chooseFile(zel::FileDialogMode mode, const std::string& title,
                                               const std::string& filterName,
@@ -64,8 +73,8 @@ std::optional<std::string> QtHost::chooseFile(zel::FileDialogMode mode, const st
     chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), q(title), q(initialDir),
                                           filter, nullptr, QFileDialog::DontConfirmOverwrite);
   } else {
-    chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(initialDir),
-                                          filter);
+    chosen =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), q(title), q(initialDir), filter);
   }
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
@@ -107,7 +116,9 @@ zel::Stamp QtHost::now() {
           locale.toString(t.time(), QLocale::ShortFormat).toStdString()};
 }
 
-void QtHost::processEvents() { QCoreApplication::processEvents(); }
+void QtHost::processEvents() {
+  QCoreApplication::processEvents();
+}
 
 bool QtHost::waitUntil(const std::function<bool()>& ready, const std::string& waitingText) {
   if (ready()) return true;

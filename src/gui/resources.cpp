@@ -2,4 +2,6 @@
 
 #include <QtGlobal>
 
-void initZelResources() { Q_INIT_RESOURCE(zel); }
+void initZelResources() {
+  Q_INIT_RESOURCE(zel);
+}

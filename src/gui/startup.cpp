@@ -2,9 +2,9 @@
 
 #include <QTimer>
 
+#include "about/frmsplash.h"
 #include "app/planfile.h"
 #include "app/startup.h"
-#include "about/frmsplash.h"
 #include "mymain.h"
 
 Startup::Startup(zel::Session& session, zel::Host& host, MyMain& main, std::string commandLine)

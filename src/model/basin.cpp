@@ -49,7 +49,8 @@ BasinParams readBasin(const std::string& folder) {
   BasinParams p;
   // Line 2 holds the area in its first 16 columns; its label is not a parameter name.
   auto area = parseNumber(columns(file.line(2), 1, 16));
-  if (!area || *area <= 0) throw InputError(file.name, 2, "watershed area [km2] expected in columns 1-16");
+  if (!area || *area <= 0)
+    throw InputError(file.name, 2, "watershed area [km2] expected in columns 1-16");
   p.areaKm2 = *area;
 
   NamedValues values(file, 3);

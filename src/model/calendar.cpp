@@ -10,9 +10,13 @@ int monthLength(int year, int month) {
 }
 }  // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
-int daysInYear(int year) { return isLeapYear(year) ? 366 : 365; }
+int daysInYear(int year) {
+  return isLeapYear(year) ? 366 : 365;
+}
 
 int monthOfDay(int year, int day) {
   for (int m = 1; m <= 12; ++m) {

@@ -9,7 +9,9 @@ namespace {
 const double kPi = 3.14159265358979323846;
 const double kSolarConstant = 0.0820;  // MJ/m2/min
 
-double declination(int day) { return 0.4093 * std::sin(2 * kPi / 365.0 * day - 1.405); }
+double declination(int day) {
+  return 0.4093 * std::sin(2 * kPi / 365.0 * day - 1.405);
+}
 
 double sunsetHourAngle(double lat, double decl) {
   double x = -std::tan(lat) * std::tan(decl);
@@ -23,8 +25,9 @@ SunDay sunOnDay(double latitudeDeg, int day) {
   double ws = sunsetHourAngle(lat, decl);
   double dr = 1 + 0.033 * std::cos(2 * kPi / 365.0 * day);  // inverse relative Earth-Sun distance
   SunDay s;
-  s.extraterrestrial = 24 * 60 / kPi * kSolarConstant * dr *
-                       (ws * std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::sin(ws));
+  s.extraterrestrial =
+      24 * 60 / kPi * kSolarConstant * dr *
+      (ws * std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::sin(ws));
   s.extraterrestrial = std::max(0.0, s.extraterrestrial);
   s.dayLength = 24.0 / kPi * ws;
   return s;

@@ -43,7 +43,8 @@ std::map<int, CropRecord> readCrops(const std::string& folder) {
       ++n;
       continue;
     }
-    if (head.size() < 3) throw InputError(file.name, n, "plant code, name and land cover class expected");
+    if (head.size() < 3)
+      throw InputError(file.name, n, "plant code, name and land cover class expected");
     CropRecord c;
     c.code = codeOf(file, n, head[0]);
     c.name = std::string(head[1]);
@@ -101,7 +102,8 @@ std::map<int, FertRecord> readFerts(const std::string& folder) {
     for (std::size_t i = 0; i < 5; ++i) {
       std::size_t first = 14 + 8 * i;
       *fields[i] = numberAt(file, n, first, first + 7, names[i]);
-      if (*fields[i] < 0 || *fields[i] > 1) throw InputError(file.name, n, std::string(names[i]) + " must lie from 0 to 1");
+      if (*fields[i] < 0 || *fields[i] > 1)
+        throw InputError(file.name, n, std::string(names[i]) + " must lie from 0 to 1");
     }
     if (f.mineralN + f.mineralP + f.organicN + f.organicP > 1.0 + 1e-6)
       throw InputError(file.name, n, "the N and P fractions add up to more than 1");
@@ -116,14 +118,17 @@ std::map<int, TillRecord> readTills(const std::string& folder) {
   for (int n = 1; n <= file.count(); ++n) {
     auto w = words(file.line(n));
     if (w.empty()) continue;
-    if (w.size() < 4) throw InputError(file.name, n, "code, name, mixing efficiency and depth expected");
+    if (w.size() < 4)
+      throw InputError(file.name, n, "code, name, mixing efficiency and depth expected");
     TillRecord t;
     t.code = codeOf(file, n, w[0]);
     t.name = std::string(w[1]);
     auto mix = parseNumber(w[w.size() - 2]);
     auto depth = parseNumber(w[w.size() - 1]);
-    if (!mix || *mix < 0 || *mix > 1) throw InputError(file.name, n, "mixing efficiency must be a number from 0 to 1");
-    if (!depth || *depth < 0) throw InputError(file.name, n, "tillage depth must be a number of 0 or more");
+    if (!mix || *mix < 0 || *mix > 1)
+      throw InputError(file.name, n, "mixing efficiency must be a number from 0 to 1");
+    if (!depth || *depth < 0)
+      throw InputError(file.name, n, "tillage depth must be a number of 0 or more");
     t.mixing = *mix;
     t.depth = *depth;
     tills[t.code] = t;

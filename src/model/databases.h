@@ -14,17 +14,17 @@ struct CropRecord {
   double harvestIndex = 0;
   double maxLai = 0;
   double frgrw1 = 0, laimx1 = 0, frgrw2 = 0, laimx2 = 0;  // leaf-area curve points
-  double dlai = 0;         // share of the season when leaf area starts to decline
-  double maxHeight = 0;    // m
-  double maxRootDepth = 0; // m
+  double dlai = 0;          // share of the season when leaf area starts to decline
+  double maxHeight = 0;     // m
+  double maxRootDepth = 0;  // m
   double topt = 0, tbase = 0;
   double cnyld = 0, cpyld = 0;  // N and P share of the yield
   double bn1 = 0, bn2 = 0, bn3 = 0, bp1 = 0, bp2 = 0, bp3 = 0;
   double wsyf = 0;
   double usleCmin = 0;
   double extinction = 0.65;
-  double dieOff = 0.1;     // share of the biomass that dies back at dormancy
-  double laiMin = 0;       // leaf area kept through dormancy
+  double dieOff = 0.1;  // share of the biomass that dies back at dormancy
+  double laiMin = 0;    // leaf area kept through dormancy
 };
 
 // One fertiliser of "fert.dat": fractions of the applied mass.

@@ -19,15 +19,18 @@ double coverFactor(double cover, double cMin, double cBare) {
   return std::exp((std::log(cBare) - lnMin) * std::exp(-0.00115 * std::max(0.0, cover)) + lnMin);
 }
 
-double rockFactor(double rockPercent) { return std::exp(-0.053 * rockPercent); }
+double rockFactor(double rockPercent) {
+  return std::exp(-0.053 * rockPercent);
+}
 
-double musle(double runoffMm, double peakRate, double areaHa, double k, double c, double p, double ls,
-             double rock) {
+double musle(double runoffMm, double peakRate, double areaHa, double k, double c, double p,
+             double ls, double rock) {
   if (runoffMm <= 0 || peakRate <= 0) return 0;
   return 11.8 * std::pow(runoffMm * peakRate * areaHa, 0.56) * k * c * p * ls * rock;
 }
 
-double usle(double rain, double halfHourShare, double k, double c, double p, double ls, double rock) {
+double usle(double rain, double halfHourShare, double k, double c, double p, double ls,
+            double rock) {
   if (rain <= 0) return 0;
   double i30 = 2 * halfHourShare * rain;  // mm/h in the wettest half hour
   if (i30 <= 0) return 0;

@@ -25,7 +25,8 @@ double musle(double runoffMm, double peakRate, double areaHa, double k, double c
              double ls, double rock);
 
 // Soil loss by the universal soil loss equation (rainfall erosivity), t/ha.
-double usle(double rain, double halfHourShare, double k, double c, double p, double ls, double rock);
+double usle(double rain, double halfHourShare, double k, double c, double p, double ls,
+            double rock);
 
 // Enrichment ratio of sediment-attached nutrients from the sediment
 // concentration in the runoff; fixed when given (> 0).

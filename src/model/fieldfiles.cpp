@@ -14,10 +14,14 @@ HruData readHru(const std::string& folder) {
   h.slopeLength = value(2, "slope length [m]");
   h.slope = value(3, "slope [m/m]");
   h.manningN = value(4, "Manning's n for overland flow");
-  if (h.fraction <= 0 || h.fraction > 1) throw InputError(file.name, 2, "the area fraction must lie above 0 and up to 1");
-  if (h.slopeLength <= 0 || h.slopeLength > 10000) throw InputError(file.name, 3, "slope length must lie above 0 and up to 10000 m");
-  if (h.slope < 0 || h.slope > 10) throw InputError(file.name, 4, "slope must lie from 0 to 10 m/m");
-  if (h.manningN <= 0 || h.manningN > 10) throw InputError(file.name, 5, "Manning's n must lie above 0 and up to 10");
+  if (h.fraction <= 0 || h.fraction > 1)
+    throw InputError(file.name, 2, "the area fraction must lie above 0 and up to 1");
+  if (h.slopeLength <= 0 || h.slopeLength > 10000)
+    throw InputError(file.name, 3, "slope length must lie above 0 and up to 10000 m");
+  if (h.slope < 0 || h.slope > 10)
+    throw InputError(file.name, 4, "slope must lie from 0 to 10 m/m");
+  if (h.manningN <= 0 || h.manningN > 10)
+    throw InputError(file.name, 5, "Manning's n must lie above 0 and up to 10");
   return h;
 }
 
@@ -35,7 +39,8 @@ void readRow(const InputFile& file, int n, std::array<double, 10>& out, const st
     }
     auto v = parseNumber(field);
     if (!v || *v < 0) {
-      throw InputError(file.name, n, what + ": layer " + std::to_string(i + 1) + " is not a number of 0 or more");
+      throw InputError(file.name, n,
+                       what + ": layer " + std::to_string(i + 1) + " is not a number of 0 or more");
     }
     out[i] = *v;
   }

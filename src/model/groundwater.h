@@ -5,12 +5,12 @@
 namespace swat {
 
 // The published defaults for an HRU without a groundwater file.
-constexpr double kGwDelayDays = 31;        // delay between the profile and the aquifer
-constexpr double kAlphaBf = 0.048;         // baseflow recession constant, 1/day
-constexpr double kDeepShare = 0.05;        // share of recharge to the deep aquifer
-constexpr double kBaseflowThreshold = 0;   // mm in the shallow aquifer before it flows
-constexpr double kRevapThreshold = 1;      // mm in the shallow aquifer before revap
-constexpr double kRevapCoef = 0.02;        // revap share of potential ET
+constexpr double kGwDelayDays = 31;       // delay between the profile and the aquifer
+constexpr double kAlphaBf = 0.048;        // baseflow recession constant, 1/day
+constexpr double kDeepShare = 0.05;       // share of recharge to the deep aquifer
+constexpr double kBaseflowThreshold = 0;  // mm in the shallow aquifer before it flows
+constexpr double kRevapThreshold = 1;     // mm in the shallow aquifer before revap
+constexpr double kRevapCoef = 0.02;       // revap share of potential ET
 
 struct AquiferDay {
   double recharge = 0;  // mm reaching the aquifers

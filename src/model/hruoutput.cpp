@@ -18,7 +18,8 @@ std::string dataLine(const Simulation& sim, int monthField, const Values& v) {
 std::vector<std::string> hruOutputLines(const Inputs& in, const Simulation& sim) {
   std::vector<std::string> lines;
   lines.push_back("1");
-  lines.push_back("     SWAT2000 field model (ZEL Calculator)     daily HRU simulation, monthly output");
+  lines.push_back(
+      "     SWAT2000 field model (ZEL Calculator)     daily HRU simulation, monthly output");
   lines.push_back("");
   lines.push_back("    General Input/Output section (file.cio):");
   lines.push_back("    " + in.control.title);

@@ -7,8 +7,8 @@ namespace swat {
 namespace {
 
 template <typename Record>
-void requireCode(const std::map<int, Record>& table, int code, const Operation& op, const char* what,
-                 const char* database) {
+void requireCode(const std::map<int, Record>& table, int code, const Operation& op,
+                 const char* what, const char* database) {
   if (table.count(code) == 0) {
     throw InputError("000010001.mgt", op.line,
                      std::string(what) + " " + std::to_string(code) + " is not in " + database);
@@ -30,13 +30,21 @@ Inputs readInputs(const std::string& folder) {
   in.tills = readTills(folder);
   for (const Operation& op : in.management.ops) {
     switch (op.code) {
-      case kPlant: requireCode(in.crops, op.plantCode, op, "plant code", "crop.dat"); break;
-      case kFertilise: requireCode(in.ferts, op.fertCode, op, "fertiliser code", "fert.dat"); break;
-      case kTill: requireCode(in.tills, op.tillCode, op, "tillage code", "till.dat"); break;
-      case kGraze:
-        if (op.manure > 0) requireCode(in.ferts, op.manureCode, op, "manure fertiliser code", "fert.dat");
+      case kPlant:
+        requireCode(in.crops, op.plantCode, op, "plant code", "crop.dat");
         break;
-      default: break;
+      case kFertilise:
+        requireCode(in.ferts, op.fertCode, op, "fertiliser code", "fert.dat");
+        break;
+      case kTill:
+        requireCode(in.tills, op.tillCode, op, "tillage code", "till.dat");
+        break;
+      case kGraze:
+        if (op.manure > 0)
+          requireCode(in.ferts, op.manureCode, op, "manure fertiliser code", "fert.dat");
+        break;
+      default:
+        break;
     }
   }
   // The weather last: the longest file, read only when the rest is sound.

@@ -9,8 +9,8 @@ namespace swat {
 
 namespace {
 
-int wholeAt(const InputFile& file, int n, std::size_t first, std::size_t last, const std::string& what,
-            int low, int high) {
+int wholeAt(const InputFile& file, int n, std::size_t first, std::size_t last,
+            const std::string& what, int low, int high) {
   double v = numberAt(file, n, first, last, what);
   if (v != std::floor(v) || v < low || v > high) {
     throw InputError(file.name, n,
@@ -21,8 +21,8 @@ int wholeAt(const InputFile& file, int n, std::size_t first, std::size_t last, c
   return static_cast<int>(v);
 }
 
-double amountAt(const InputFile& file, int n, std::size_t first, std::size_t last, const std::string& what,
-                double low, double high) {
+double amountAt(const InputFile& file, int n, std::size_t first, std::size_t last,
+                const std::string& what, double low, double high) {
   double v = numberAt(file, n, first, last, what);
   if (v < low || v > high) {
     throw InputError(file.name, n,
@@ -62,7 +62,8 @@ Operation readOperation(const InputFile& file, int n) {
       op.grazingDays = wholeAt(file, n, 29, 32, "days grazed", 0, 366);
       op.trampled = amountAt(file, n, 33, 40, "biomass trampled [kg/ha/day]", 0, 1e5);
       op.manure = amountAt(file, n, 49, 56, "manure [kg/ha/day]", 0, 1e5);
-      op.manureCode = op.manure > 0 ? wholeAt(file, n, 57, 60, "manure fertiliser code", 1, 9999) : 0;
+      op.manureCode =
+          op.manure > 0 ? wholeAt(file, n, 57, 60, "manure fertiliser code", 1, 9999) : 0;
       break;
     default:
       throw InputError(file.name, n, "unknown operation code " + std::to_string(op.code));

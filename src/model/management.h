@@ -26,7 +26,7 @@ struct Operation {
   double harvestIndex = 0;       // share of the standing biomass cut
   double harvestEfficiency = 0;  // share of the cut taken away
   // grazing
-  double eaten = 0;     // kg/ha a day
+  double eaten = 0;  // kg/ha a day
   int grazingDays = 0;
   double trampled = 0;  // kg/ha a day
   double manure = 0;    // kg/ha a day

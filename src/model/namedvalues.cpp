@@ -15,7 +15,8 @@ NamedValues::NamedValues(const InputFile& file, int firstLine) : file_(file.name
     // Some descriptions follow the name without a colon; the name is its first word.
     auto w = words(name);
     if (w.empty()) continue;
-    entries_[std::string(w.front())] = Entry{std::string(trimmed(std::string_view(text).substr(0, bar))), n};
+    entries_[std::string(w.front())] =
+        Entry{std::string(trimmed(std::string_view(text).substr(0, bar))), n};
   }
 }
 

@@ -7,11 +7,11 @@ namespace swat {
 
 namespace {
 
-const double kTopLayer = 10;          // mm
-const double kActiveNShare = 0.02;    // of humic organic N in the active pool
-const double kHumusRate = 1e-5;       // active-stable humus exchange, 1/day
-const double kPSorptionRate = 0.1;    // labile-active exchange, share of the imbalance a day
-const double kPStableRate = 0.0006;   // active-stable exchange, 1/day
+const double kTopLayer = 10;                 // mm
+const double kActiveNShare = 0.02;           // of humic organic N in the active pool
+const double kHumusRate = 1e-5;              // active-stable humus exchange, 1/day
+const double kPSorptionRate = 0.1;           // labile-active exchange, share of the imbalance a day
+const double kPStableRate = 0.0006;          // active-stable exchange, 1/day
 const double kDenitrificationWetness = 1.1;  // soil water / field capacity
 
 double temperatureFactor(double t) {
@@ -42,7 +42,8 @@ Layer makeLayer(const SoilLayerData& d, double top, double bottom, const BasinPa
 
 }  // namespace
 
-std::vector<Layer> initialLayers(const SoilProfile& soil, const ChemData& chem, const BasinParams& basin) {
+std::vector<Layer> initialLayers(const SoilProfile& soil, const ChemData& chem,
+                                 const BasinParams& basin) {
   std::vector<Layer> layers;
   std::vector<std::size_t> source;  // profile layer of each run layer
   double top = 0;
@@ -78,7 +79,8 @@ double takeUpNutrient(std::vector<Layer>& layers, double demand, double rootDept
   if (demand <= 0 || rootDepth <= 0) return 0;
   double beta = std::max(updis, 1e-3);
   auto upTo = [&](double z) {
-    return demand / (1 - std::exp(-beta)) * (1 - std::exp(-beta * std::min(z, rootDepth) / rootDepth));
+    return demand / (1 - std::exp(-beta)) *
+           (1 - std::exp(-beta * std::min(z, rootDepth) / rootDepth));
   };
   double taken = 0, shortfall = 0;
   for (Layer& l : layers) {
@@ -121,7 +123,8 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
     if (l.residue > 0 || l.orgNFresh > 0 || l.orgPFresh > 0) {
       double cn = l.orgNFresh + l.nitrate > 0 ? 0.58 * l.residue / (l.orgNFresh + l.nitrate) : 0;
       double cp = l.orgPFresh + l.labileP > 0 ? 0.58 * l.residue / (l.orgPFresh + l.labileP) : 0;
-      double nutrientFactor = std::min({std::exp(-0.693 * (cn - 25) / 25), std::exp(-0.693 * (cp - 200) / 200), 1.0});
+      double nutrientFactor =
+          std::min({std::exp(-0.693 * (cn - 25) / 25), std::exp(-0.693 * (cp - 200) / 200), 1.0});
       double decay = std::clamp(b.rsdco * nutrientFactor * rate, 0.0, 1.0);
       l.residue -= decay * l.residue;
       double decN = decay * l.orgNFresh, decP = decay * l.orgPFresh;
@@ -231,15 +234,19 @@ SedimentNutrients sedimentNutrients(Layer& surface, double sedimentTPerHa, doubl
   auto carried = [&](double pool) { return pool * sedimentTPerHa / soilMass * enrichment; };
   s.organicN = takeFrom(carried(surface.orgNActive + surface.orgNStable + surface.orgNFresh),
                         {&surface.orgNActive, &surface.orgNStable, &surface.orgNFresh});
-  s.organicP = takeFrom(carried(surface.orgPHumic + surface.orgPFresh), {&surface.orgPHumic, &surface.orgPFresh});
-  s.mineralP = takeFrom(carried(surface.activeP + surface.stableP), {&surface.activeP, &surface.stableP});
+  s.organicP = takeFrom(carried(surface.orgPHumic + surface.orgPFresh),
+                        {&surface.orgPHumic, &surface.orgPFresh});
+  s.mineralP =
+      takeFrom(carried(surface.activeP + surface.stableP), {&surface.activeP, &surface.stableP});
   return s;
 }
 
-Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double amount, double surfaceFraction) {
+Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double amount,
+                        double surfaceFraction) {
   Applied a;
   if (amount <= 0 || layers.empty()) return a;
-  double shares[2] = {layers.size() > 1 ? surfaceFraction : 1.0, layers.size() > 1 ? 1 - surfaceFraction : 0.0};
+  double shares[2] = {layers.size() > 1 ? surfaceFraction : 1.0,
+                      layers.size() > 1 ? 1 - surfaceFraction : 0.0};
   double nutrients = f.mineralN + f.mineralP + f.organicN + f.organicP;
   double manureMatter = f.organicN + f.organicP > 0 ? std::max(0.0, 1 - nutrients) : 0.0;
   for (std::size_t k = 0; k < 2; ++k) {
@@ -265,9 +272,9 @@ Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double 
 
 void mixLayers(std::vector<Layer>& layers, double efficiency, double depth) {
   if (efficiency <= 0 || depth <= 0) return;
-  double Layer::*pools[] = {&Layer::nitrate,  &Layer::orgNActive, &Layer::orgNStable, &Layer::orgNFresh,
-                            &Layer::labileP,  &Layer::activeP,    &Layer::stableP,    &Layer::orgPHumic,
-                            &Layer::orgPFresh, &Layer::residue};
+  double Layer::*pools[] = {
+      &Layer::nitrate, &Layer::orgNActive, &Layer::orgNStable, &Layer::orgNFresh, &Layer::labileP,
+      &Layer::activeP, &Layer::stableP,    &Layer::orgPHumic,  &Layer::orgPFresh, &Layer::residue};
   double mixedDepth = 0;
   for (const Layer& l : layers) mixedDepth += std::clamp(depth - l.top, 0.0, l.thick);
   if (mixedDepth <= 0) return;
@@ -279,7 +286,8 @@ void mixLayers(std::vector<Layer>& layers, double efficiency, double depth) {
       l.*pool -= taken;
       gathered += taken;
     }
-    for (Layer& l : layers) l.*pool += gathered * std::clamp(depth - l.top, 0.0, l.thick) / mixedDepth;
+    for (Layer& l : layers)
+      l.*pool += gathered * std::clamp(depth - l.top, 0.0, l.thick) / mixedDepth;
   }
 }
 

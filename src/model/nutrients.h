@@ -16,7 +16,8 @@ namespace swat {
 // nutrients) and the rest; water at the start, and the starting nutrient
 // pools from the chemistry file or, where it holds 0, from the soil's
 // organic carbon and the model's defaults.
-std::vector<Layer> initialLayers(const SoilProfile& soil, const ChemData& chem, const BasinParams& basin);
+std::vector<Layer> initialLayers(const SoilProfile& soil, const ChemData& chem,
+                                 const BasinParams& basin);
 
 // Takes up to demand kg/ha of a nutrient pool from the root zone, most from
 // near the surface (distribution parameter updis), the shortfall of one layer

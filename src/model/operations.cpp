@@ -35,7 +35,8 @@ void plant(const Operation& op, HruState& hru, const Inputs& in) {
       p.biomass = kEstablishedBiomass;
       p.nitrogen = kEstablishedBiomass * crop.bn3;
       p.phosphorus = kEstablishedBiomass * crop.bp3;
-      addResidue(hru.layers[0], kEstablishedResidue, 0.0015 * kEstablishedResidue, 0.0003 * kEstablishedResidue);
+      addResidue(hru.layers[0], kEstablishedResidue, 0.0015 * kEstablishedResidue,
+                 0.0003 * kEstablishedResidue);
     }
   }
   p.heatUnits = op.heatUnits;
@@ -62,9 +63,12 @@ void harvest(const Operation& op, HruState& hru, Values& day) {
 
 void applyOperation(const Operation& op, HruState& hru, const Inputs& in, Values& day) {
   switch (op.code) {
-    case kPlant: plant(op, hru, in); break;
+    case kPlant:
+      plant(op, hru, in);
+      break;
     case kFertilise: {
-      Applied a = applyFertiliser(hru.layers, in.ferts.at(op.fertCode), op.amount, op.surfaceFraction);
+      Applied a =
+          applyFertiliser(hru.layers, in.ferts.at(op.fertCode), op.amount, op.surfaceFraction);
       day[N_APP] += a.nitrogen;
       day[P_APP] += a.phosphorus;
       break;
@@ -74,7 +78,9 @@ void applyOperation(const Operation& op, HruState& hru, const Inputs& in, Values
       mixLayers(hru.layers, t.mixing, t.depth);
       break;
     }
-    case kHarvest: harvest(op, hru, day); break;
+    case kHarvest:
+      harvest(op, hru, day);
+      break;
     case kGraze: {
       GrazingState& g = hru.grazing;
       g.daysLeft = op.grazingDays;
@@ -84,7 +90,8 @@ void applyOperation(const Operation& op, HruState& hru, const Inputs& in, Values
       g.manureFert = op.manure > 0 ? &in.ferts.at(op.manureCode) : nullptr;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -63,7 +63,9 @@ double potentialTranspiration(double pet, double lai) {
   return lai <= 3 ? pet * lai / 3 : pet;
 }
 
-double soilCoverShare(double cover) { return 1 - std::exp(-5.0e-5 * std::max(0.0, cover)); }
+double soilCoverShare(double cover) {
+  return 1 - std::exp(-5.0e-5 * std::max(0.0, cover));
+}
 
 bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength) {
   PlantState& p = hru.plant;

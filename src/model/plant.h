@@ -15,8 +15,8 @@ double soilCoverShare(double coverKgHa);
 
 struct GrowthDay {
   double waterStress = 0, tempStress = 0, nStress = 0, pStress = 0;  // 0 = none, 1 = full
-  double nUptake = 0, pUptake = 0;  // kg/ha
-  double growth = 0;                // kg/ha of biomass added
+  double nUptake = 0, pUptake = 0;                                   // kg/ha
+  double growth = 0;                                                 // kg/ha of biomass added
   bool grew = false;
 };
 

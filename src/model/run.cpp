@@ -21,7 +21,8 @@ const char* const kSummary = "output.std";
 
 // Writes the lines with CR LF, first to a temporary name, so that a reader
 // never finds a half-written file under the real one.
-void writeLines(const std::string& folder, const std::string& name, const std::vector<std::string>& lines) {
+void writeLines(const std::string& folder, const std::string& name,
+                const std::vector<std::string>& lines) {
   fs::path target = fs::path(folder) / name;
   fs::path temp = fs::path(folder) / (name + ".part");
   {

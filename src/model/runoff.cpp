@@ -42,10 +42,12 @@ double surfaceRunoff(double water, double s) {
 
 double timeOfConcentration(double slopeLength, double slope, double manningN, double areaKm2) {
   double slp = std::max(slope, 0.0001);
-  double overland = std::pow(slopeLength, 0.6) * std::pow(manningN, 0.6) / (18 * std::pow(slp, 0.3));
+  double overland =
+      std::pow(slopeLength, 0.6) * std::pow(manningN, 0.6) / (18 * std::pow(slp, 0.3));
   // The outlet channel runs about the field's width, as steep as the field, grassed (n = 0.05).
   double channelKm = std::sqrt(areaKm2);
-  double channel = 0.62 * channelKm * std::pow(0.05, 0.75) / (std::pow(areaKm2, 0.125) * std::pow(slp, 0.375));
+  double channel =
+      0.62 * channelKm * std::pow(0.05, 0.75) / (std::pow(areaKm2, 0.125) * std::pow(slp, 0.375));
   return std::max(overland + channel, 0.05);
 }
 

@@ -4,8 +4,8 @@ namespace swat {
 
 // The retention parameters of the curve-number method for a soil profile.
 struct CurveNumberSet {
-  double smax = 0;  // retention at the dry condition (CN1), mm
-  double s3 = 0;    // retention at the wet condition (CN3), mm
+  double smax = 0;        // retention at the dry condition (CN1), mm
+  double s3 = 0;          // retention at the wet condition (CN3), mm
   double w1 = 0, w2 = 0;  // shape coefficients of retention against soil water
   double cn1 = 0, cn2 = 0, cn3 = 0;
 };

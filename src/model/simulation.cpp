@@ -66,7 +66,8 @@ class Day {
     // Surface runoff by the curve number with retention following soil water.
     double water = snow.rain + snow.melt;
     double runoff = surfaceRunoff(water, retention(cn_, hru_.profileWater()));
-    WaterRouting routing = routeSoilWater(hru_.layers, water - runoff, in_.hru.slope, in_.hru.slopeLength);
+    WaterRouting routing =
+        routeSoilWater(hru_.layers, water - runoff, in_.hru.slope, in_.hru.slopeLength);
     v[SURQ] += runoff;
     v[LATQ] += routing.lateralTotal;
     v[PERC] += routing.bottomPercolation;
@@ -107,12 +108,14 @@ class Day {
     double sediment = 0;
     if (runoff > 0) {
       double peak = peakRunoffRate(runoff, field_.areaKm2, field_.tconc, halfHour);
-      sediment = musle(runoff, peak, field_.areaHa, field_.usleK, cFactor, b_.usleP, field_.ls, field_.rock);
+      sediment = musle(runoff, peak, field_.areaHa, field_.usleK, cFactor, b_.usleP, field_.ls,
+                       field_.rock);
       if (hru_.snow > 0) sediment *= std::exp(-3 * hru_.snow / 25.4);
     }
     double sedimentPerHa = sediment / field_.areaHa;
     v[SYLD] += sedimentPerHa;
-    v[USLE] += usle(snow.rain, halfHourRainShare(snow.rain), field_.usleK, cFactor, b_.usleP, field_.ls, field_.rock);
+    v[USLE] += usle(snow.rain, halfHourRainShare(snow.rain), field_.usleK, cFactor, b_.usleP,
+                    field_.ls, field_.rock);
 
     // Plant growth.
     updateDormancy(hru_, sun.dayLength, field_.dormancyDayLength);
@@ -185,7 +188,9 @@ Simulation simulate(const Inputs& in) {
   HruState hru;
   hru.layers = initialLayers(in.soil, in.chem, in.basin);
   hru.cn2 = in.management.cn2;
-  hru.soilTemp = in.weather.days.empty() ? 0 : (in.weather.days.front().tmax + in.weather.days.front().tmin) / 2;
+  hru.soilTemp = in.weather.days.empty()
+                     ? 0
+                     : (in.weather.days.front().tmax + in.weather.days.front().tmin) / 2;
   Field field = fieldOf(in, hru.layers);
   double cnOf = hru.cn2;
   CurveNumberSet cn = curveNumbers(cnOf, in.hru.slope, field.fieldCap, field.saturation);

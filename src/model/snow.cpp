@@ -5,7 +5,8 @@
 
 namespace swat {
 
-SnowDay snowDay(HruState& hru, const BasinParams& b, double precip, double tmax, double tmin, int day) {
+SnowDay snowDay(HruState& hru, const BasinParams& b, double precip, double tmax, double tmin,
+                int day) {
   SnowDay s;
   double tav = (tmax + tmin) / 2;
   if (tav <= b.sftmp) {

@@ -92,9 +92,9 @@ SoilProfile readSoil(const std::string& folder) {
     }
     for (std::size_t i = 0; i < count; ++i) {
       if (values[i] < rows[r].low || values[i] > rows[r].high) {
-        throw InputError(file.name, n,
-                         std::string(rows[r].what) + ": layer " + std::to_string(i + 1) +
-                             " is out of range");
+        throw InputError(
+            file.name, n,
+            std::string(rows[r].what) + ": layer " + std::to_string(i + 1) + " is out of range");
       }
       soil.layers[i].*rows[r].field = values[i];
     }

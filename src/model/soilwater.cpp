@@ -63,7 +63,8 @@ double plantWaterUptake(std::vector<Layer>& layers, double epMax, double rootDep
   if (epMax <= 0 || rootDepth <= 0) return 0;
   const double beta = 10;  // water-use distribution parameter
   auto upTo = [&](double z) {
-    return epMax / (1 - std::exp(-beta)) * (1 - std::exp(-beta * std::min(z, rootDepth) / rootDepth));
+    return epMax / (1 - std::exp(-beta)) *
+           (1 - std::exp(-beta * std::min(z, rootDepth) / rootDepth));
   };
   double total = 0, unmet = 0;
   for (Layer& l : layers) {

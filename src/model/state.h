@@ -29,19 +29,21 @@ struct PlantState {
   const CropRecord* crop = nullptr;
   bool growing = false;
   bool dormant = false;
-  double heatUnits = 0;     // to maturity
-  double phuFraction = 0;   // share of the heat units accumulated this season
-  double biomass = 0;       // kg/ha, roots included
+  double heatUnits = 0;    // to maturity
+  double phuFraction = 0;  // share of the heat units accumulated this season
+  double biomass = 0;      // kg/ha, roots included
   double lai = 0;
-  double laiSeasonMax = 0;  // leaf area reached before the decline
-  double laiShapePrev = 0;  // leaf-area curve value of the day before
+  double laiSeasonMax = 0;              // leaf area reached before the decline
+  double laiShapePrev = 0;              // leaf-area curve value of the day before
   double nitrogen = 0, phosphorus = 0;  // kg/ha in the biomass
-  double rootDepth = 0;     // mm
+  double rootDepth = 0;                 // mm
   // Tops killed at dormancy stay standing until they fall: kg/ha, and their N and P.
   double standingDead = 0, deadN = 0, deadP = 0;
 
   // Perennial grasses and shrubs: they keep their sod from year to year.
-  bool perennial() const { return crop && (crop->landCoverClass == 6 || crop->landCoverClass == 7); }
+  bool perennial() const {
+    return crop && (crop->landCoverClass == 6 || crop->landCoverClass == 7);
+  }
   double rootShare() const { return 0.4 - 0.2 * (phuFraction > 1 ? 1 : phuFraction); }
   double aboveGround() const { return biomass * (1 - rootShare()); }
 };

@@ -25,7 +25,9 @@ namespace {
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
@@ -90,7 +92,8 @@ std::optional<double> parseNumber(std::string_view text) {
   char* end = nullptr;
   errno = 0;
   double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+  if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value))
+    return std::nullopt;
   // strtod also takes hexadecimal and "inf"/"nan" spellings that no model file carries.
   for (char c : copy) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
@@ -104,9 +107,9 @@ double numberAt(const InputFile& file, int n, std::size_t first, std::size_t las
   if (n > file.count()) throw InputError(file.name, n, "missing line (" + what + ")");
   auto value = parseNumber(columns(file.line(n), first, last));
   if (!value) {
-    throw InputError(file.name, n,
-                     what + " expected in columns " + std::to_string(first) + "-" +
-                         std::to_string(last));
+    throw InputError(
+        file.name, n,
+        what + " expected in columns " + std::to_string(first) + "-" + std::to_string(last));
   }
   return *value;
 }

@@ -49,7 +49,8 @@ Weather readWeather(const std::string& folder, const Control& control) {
   if (w.latitude < -66 || w.latitude > 66)
     throw InputError(pcp.name, 2, "latitude must lie between -66 and 66 degrees");
   // The temperature file's gauge lines are not used, but they must be there.
-  if (tmp.count() < kFirstDailyLine - 1) throw InputError(tmp.name, tmp.count() + 1, "missing gauge lines");
+  if (tmp.count() < kFirstDailyLine - 1)
+    throw InputError(tmp.name, tmp.count() + 1, "missing gauge lines");
 
   int lastYear = control.firstYear + control.years - 1;
   int n = kFirstDailyLine;
@@ -66,9 +67,11 @@ Weather readWeather(const std::string& folder, const Control& control) {
       dw.tmax = numberAt(tmp, n, 8, 12, "maximum temperature");
       dw.tmin = numberAt(tmp, n, 13, 17, "minimum temperature");
       if (dw.precip < 0 || dw.precip > 1500)
-        throw InputError(pcp.name, n, "precipitation must lie between 0 and 1500 mm (no missing values)");
+        throw InputError(pcp.name, n,
+                         "precipitation must lie between 0 and 1500 mm (no missing values)");
       if (dw.tmax < -70 || dw.tmax > 70 || dw.tmin < -70 || dw.tmin > 70)
-        throw InputError(tmp.name, n, "temperatures must lie between -70 and 70 deg C (no missing values)");
+        throw InputError(tmp.name, n,
+                         "temperatures must lie between -70 and 70 deg C (no missing values)");
       // A record now and then has the two swapped; the day's range is what counts.
       if (dw.tmax < dw.tmin) std::swap(dw.tmax, dw.tmin);
       w.days.push_back(dw);

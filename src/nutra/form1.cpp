@@ -44,7 +44,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(cal_, &QPushButton::clicked, this, &Form1::calculateClicked);
 }
 
-void Form1::setMessageSink(MessageSink sink) { sink_ = std::move(sink); }
+void Form1::setMessageSink(MessageSink sink) {
+  sink_ = std::move(sink);
+}
 
 void Form1::buildControls() {
   nutratype_ = new QComboBox(this);
@@ -117,8 +119,7 @@ void Form1::kindChanged(int index) {
 }
 
 void Form1::applyDefaultAnalysis() {
-  if (nutratype_->currentText() == QLatin1String(nutra::kPoultryManure) &&
-      check1_->isChecked()) {
+  if (nutratype_->currentText() == QLatin1String(nutra::kPoultryManure) && check1_->isChecked()) {
     an_->setText(QString::fromLatin1(nutra::kDefaultN));
     ap_->setText(QString::fromLatin1(nutra::kDefaultP));
     ak_->setText(QString::fromLatin1(nutra::kDefaultK));

@@ -1,8 +1,9 @@
+#include "cliargs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cliargs.h"
 #include "commands.h"
 #include "support/runcli.h"
 

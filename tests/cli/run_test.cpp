@@ -2,9 +2,9 @@
 
 #include "app/planfile.h"
 #include "app/textfile.h"
-#include "support/smallinstall.h"
 #include "support/modeloutput.h"
 #include "support/runcli.h"
+#include "support/smallinstall.h"
 #include "support/tempdir.h"
 
 namespace zel::cli {
@@ -30,8 +30,8 @@ struct CliRunTest : ::testing::Test {
     ASSERT_TRUE(writeTextFile(app.file("plans/field.zel"), planFileLines(plan, "Ready")));
     app.write("soils/soilindex.txt", "BATES,B\r\n");
     // 0.875 kg/ha of P a month: Total P 9.366 lb/acre/year.
-    app.write("staged/basins.sbs",
-              test::sbsFile(test::simulatedYears(1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+    app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
+                                       1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
     app.write("staged/output.std", test::outputStd("   6.0"));
     test::writeScript(app.file("model"), "cp ../staged/basins.sbs ../staged/output.std .");
     test::writeScript(app.file("silent-model"), "exit 0");
@@ -51,12 +51,14 @@ TEST_F(CliRunTest, PrintsTheFiguresOfTheSummary) {
     std::string box;  // the verdict box, as a message line on stderr
   };
   const std::vector<Case> cases = {
-      {"2", "Total P: 9.37 lb/acre/year\nAllocation: 2.00 lb/acre/year\n"
-            "Verdict: allocation exceeded by 368.3%\n",
+      {"2",
+       "Total P: 9.37 lb/acre/year\nAllocation: 2.00 lb/acre/year\n"
+       "Verdict: allocation exceeded by 368.3%\n",
        "warning: WARNING: Total P for this scenario is  9.37 lb/acre, P Allocation Exceeded by "
        " 368.3%\n"},
-      {"20", "Total P: 9.37 lb/acre/year\nAllocation: 20.00 lb/acre/year\n"
-             "Verdict: within allocation (46.8% of allocation)\n",
+      {"20",
+       "Total P: 9.37 lb/acre/year\nAllocation: 20.00 lb/acre/year\n"
+       "Verdict: within allocation (46.8% of allocation)\n",
        "note: SUCCESS: Total P for this scenario is  9.37 lb/acre, P Load at 46.8% of the "
        "allocated amount.\n"},
   };
@@ -76,8 +78,9 @@ TEST_F(CliRunTest, PrintsTheFiguresOfTheSummary) {
 TEST_F(CliRunTest, DetailedReportElsewhere) {
   auto r = run("--detailed --allocation 0 --report " + app.file("plans/field.out"));
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Total P: 9.37 lb/acre/year\nAllocation: 0.00 lb/acre/year\n"
-                   "Verdict: allocation exceeded by 9365900.2%\n");
+  EXPECT_EQ(r.out,
+            "Total P: 9.37 lb/acre/year\nAllocation: 0.00 lb/acre/year\n"
+            "Verdict: allocation exceeded by 9365900.2%\n");
   EXPECT_FALSE(app.exists("bin/output.txt"));
   const std::string report = app.read("plans/field.out");
   EXPECT_NE(report.find("Allowed P Allocation (lb/acre/year): 0.0001\r\n"), std::string::npos);

@@ -18,9 +18,9 @@ struct WriteCommand : ::testing::Test {
   int write(const std::string& options, std::string* out, std::string* err) {
     std::string error;
     EXPECT_TRUE(saveplan(plan, "Ready", app.file("plans/field.zel"), &error)) << error;
-    return test::runCli("write " + app.file("plans/field.zel") + " --appdir " + app.path() + " " +
-                            options,
-                        out, err);
+    return test::runCli(
+        "write " + app.file("plans/field.zel") + " --appdir " + app.path() + " " + options, out,
+        err);
   }
 };
 
@@ -68,9 +68,9 @@ TEST_F(WriteCommand, StoppedWriterIsExitTwoWithoutFiles) {
 
 TEST_F(WriteCommand, UnreadablePlanAndMisuse) {
   std::string out, err;
-  EXPECT_EQ(test::runCli("write " + app.file("plans/none.zel") + " --appdir " + app.path(), &out,
-                         &err),
-            2);
+  EXPECT_EQ(
+      test::runCli("write " + app.file("plans/none.zel") + " --appdir " + app.path(), &out, &err),
+      2);
   EXPECT_EQ(out, "");
   EXPECT_EQ(err.rfind("error: ", 0), 0U) << err;
   EXPECT_EQ(test::runCli("write --appdir " + app.path()), 64);

@@ -10,12 +10,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "support/fakehost.h"
+#include "about/windowset.h"
 #include "support/envoverride.h"
+#include "support/fakehost.h"
 #include "support/tempdir.h"
 #include "tools/frmlogin.h"
 #include "tools/sptools.h"
-#include "about/windowset.h"
 
 namespace {
 

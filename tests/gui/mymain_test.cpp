@@ -1,3 +1,5 @@
+#include "mymain.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -8,10 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "about/frmsplash.h"
 #include "app/planfile.h"
 #include "app/textfile.h"
-#include "about/frmsplash.h"
-#include "mymain.h"
 #include "startup.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"

@@ -1,9 +1,10 @@
+#include "qthost.h"
+
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
 
 #include "busyguard.h"
-#include "qthost.h"
 #include "support/tempdir.h"
 
 namespace {

@@ -10,11 +10,11 @@
 
 #include "about/about.h"
 #include "about/frmsplash.h"
+#include "about/windowset.h"
 #include "mymain.h"
 #include "support/envoverride.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
-#include "about/windowset.h"
 
 namespace {
 

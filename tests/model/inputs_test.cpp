@@ -4,9 +4,9 @@
 #include "databases.h"
 #include "inputerror.h"
 #include "management.h"
+#include "modelfolder.h"
 #include "namedvalues.h"
 #include "soilfile.h"
-#include "modelfolder.h"
 #include "support/tempdir.h"
 #include "textinput.h"
 
@@ -15,10 +15,12 @@ namespace {
 
 TEST(ParseNumber, TakesPlainNumbersWithBlanksOnly) {
   const std::pair<const char*, std::optional<double>> cases[] = {
-      {"  12.5 ", 12.5}, {"-01.0", -1.0}, {"0.00E+00", 0.0}, {"1500.000", 1500.0}, {"", std::nullopt},
-      {"   ", std::nullopt}, {"1.2.3", std::nullopt}, {"abc", std::nullopt}, {"0x1A", std::nullopt},
-      {"inf", std::nullopt}, {"nan", std::nullopt}, {"12 3", std::nullopt}};
-  for (const auto& [text, expected] : cases) EXPECT_EQ(parseNumber(text), expected) << "[" << text << "]";
+      {"  12.5 ", 12.5},       {"-01.0", -1.0},       {"0.00E+00", 0.0},
+      {"1500.000", 1500.0},    {"", std::nullopt},    {"   ", std::nullopt},
+      {"1.2.3", std::nullopt}, {"abc", std::nullopt}, {"0x1A", std::nullopt},
+      {"inf", std::nullopt},   {"nan", std::nullopt}, {"12 3", std::nullopt}};
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(parseNumber(text), expected) << "[" << text << "]";
 }
 
 TEST(Columns, CountFromOneAndClipToTheLine) {
@@ -27,12 +29,16 @@ TEST(Columns, CountFromOneAndClipToTheLine) {
   EXPECT_EQ(columns("1975", 8, 12), "");
 }
 
-InputFile fileOf(std::vector<std::string> lines) { return InputFile{"test.txt", std::move(lines)}; }
+InputFile fileOf(std::vector<std::string> lines) {
+  return InputFile{"test.txt", std::move(lines)};
+}
 
 TEST(NamedValues, FindsEntriesByNameWhateverFollowsTheName) {
-  InputFile f = fileOf({"title", "           0.162    | Modified : Area", "Section heading:",
-                        "               2    | IPET: PET method", "         175.000    | PHOSKD : Phosphorus",
-                        "                    | PETFILE: name of file", "   basins.wwq       | WWQFILE: name"});
+  InputFile f = fileOf({"title", "           0.162    | Modified : Area",
+                        "Section heading:", "               2    | IPET: PET method",
+                        "         175.000    | PHOSKD : Phosphorus",
+                        "                    | PETFILE: name of file",
+                        "   basins.wwq       | WWQFILE: name"});
   NamedValues v(f, 3);
   EXPECT_EQ(v.number("IPET"), 2.0);
   EXPECT_EQ(v.number("PHOSKD"), 175.0);
@@ -87,14 +93,16 @@ TEST(Management, ReadsTheWritersColumns) {
 
 TEST(Databases, ReadRecordsByCodeFromThePublishedLayouts) {
   zel::test::TempDir dir;
-  dir.write("fert.dat", "  45  BEEF-FR   0.010   0.004   0.030   0.007   0.9900.00E+000.00E+00   0.000\n");
+  dir.write("fert.dat",
+            "  45  BEEF-FR   0.010   0.004   0.030   0.007   0.9900.00E+000.00E+00   0.000\n");
   dir.write("till.dat", "  79    Bedrol4r           0.250          50.000\n");
-  dir.write("crop.dat",
-            "  40  BERM   6\n"
-            "  35.00   0.90    4.00   0.05   0.05   0.49   0.95   0.99    0.50   2.00\n"
-            "  25.00   12.00   0.0234   0.0033   0.0600   0.0231   0.0134   0.0084   0.0032   0.0019\n"
-            "  0.900   0.0030   0.0050   4.00   0.750   10.00    660.00    36.00   0.0500   0.000\n"
-            "  0.000     0    0.00   1.000   0.100\n");
+  dir.write(
+      "crop.dat",
+      "  40  BERM   6\n"
+      "  35.00   0.90    4.00   0.05   0.05   0.49   0.95   0.99    0.50   2.00\n"
+      "  25.00   12.00   0.0234   0.0033   0.0600   0.0231   0.0134   0.0084   0.0032   0.0019\n"
+      "  0.900   0.0030   0.0050   4.00   0.750   10.00    660.00    36.00   0.0500   0.000\n"
+      "  0.000     0    0.00   1.000   0.100\n");
   auto ferts = readFerts(dir.path());
   ASSERT_EQ(ferts.count(45), 1u);
   EXPECT_EQ(ferts[45].name, "BEEF-FR");

@@ -40,12 +40,15 @@ std::string mgtText(const FieldPlan& p) {
   lines.push_back(l2);
   double heat = p.forage == "Warm" ? 1500 : 5000;
   int code = p.forage == "Warm" ? 40 : (p.forage == "Cool" ? 38 : 98);
-  auto head = [](int m, int op) { return d("%4d", m) + d("%4d", 1) + f("%8.3f", 0) + d("%4d", op); };
+  auto head = [](int m, int op) {
+    return d("%4d", m) + d("%4d", 1) + f("%8.3f", 0) + d("%4d", op);
+  };
   for (int m = 1; m <= 12; ++m) {
-    lines.push_back(head(m, 6) + std::string(8, ' ') + d("%4d", 79) + std::string(34, ' ') + f("%6.3f", 0));
+    lines.push_back(head(m, 6) + std::string(8, ' ') + d("%4d", 79) + std::string(34, ' ') +
+                    f("%6.3f", 0));
     if (m == 1) {
-      lines.push_back(head(m, 1) + f("%8.3f", heat) + d("%4d", code) + f("%8.3f", 0) + f("%8.3f", 0) +
-                      f("%8.3f", 1) + "    " + f("%6.3f", 99) + f("%6.3f", p.cn2));
+      lines.push_back(head(m, 1) + f("%8.3f", heat) + d("%4d", code) + f("%8.3f", 0) +
+                      f("%8.3f", 0) + f("%8.3f", 1) + "    " + f("%6.3f", 99) + f("%6.3f", p.cn2));
     }
     if (m == p.litterMonth && (p.litterN > 0 || p.litterP2O5 > 0)) {
       double n = p.litterN * 1.12, ph = p.litterP2O5 * 1.12 * 0.44;
@@ -59,8 +62,9 @@ std::string mgtText(const FieldPlan& p) {
       if (g != m || p.stockingRate <= 0) continue;
       float eaten = static_cast<float>(28 * p.stockingRate);
       float manure = static_cast<float>(9 * p.stockingRate);
-      lines.push_back(head(m, 9) + f("%8.3f", eaten) + d("%4d", m == 2 ? 28 : 30) + f("%8.3f", eaten / 4.0) +
-                      std::string(8, ' ') + f("%8.3f", manure) + d("%4d", 45));
+      lines.push_back(head(m, 9) + f("%8.3f", eaten) + d("%4d", m == 2 ? 28 : 30) +
+                      f("%8.3f", eaten / 4.0) + std::string(8, ' ') + f("%8.3f", manure) +
+                      d("%4d", 45));
     }
   }
   lines.push_back(" ");
@@ -68,7 +72,8 @@ std::string mgtText(const FieldPlan& p) {
 }
 
 std::string hruText(const FieldPlan& p) {
-  std::vector<std::string> lines{"Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000"};
+  std::vector<std::string> lines{
+      "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000"};
   for (int k = 1; k <= 32; ++k) {
     double v = 0;
     if (k == 1) v = 1.0;
@@ -89,15 +94,21 @@ std::string chmText(const FieldPlan& p) {
     for (int i = 0; i < 10; ++i) s += f("%12.2f", i < 3 ? first3 : 0.0);
     return s;
   };
-  std::vector<std::string> lines{kTitle, "Soil Nutrient Data",
-                                 " Soil Layer               :           1           2           3           4"
-                                 "           5           6           7           8           9          10",
-                                 row(" Soil NO3 [mg/kg]", 0), row(" Soil organic N [mg/kg]", 0),
-                                 row(" Soil labile P [mg/kg]", static_cast<float>(p.stp) / 2.5f),
-                                 row(" Soil organic P [mg/kg]", 0), "", "Soil Pesticide Data",
-                                 " Pesticide  Pst on plant    Pst in 1st soil layer Pst enrichment",
-                                 "   #           [kg/ha]           [kg/ha]           [kg/ha]"};
-  for (int i = 0; i < 10; ++i) lines.push_back("   0              0.00              0.00              0.00");
+  std::vector<std::string> lines{
+      kTitle,
+      "Soil Nutrient Data",
+      " Soil Layer               :           1           2           3           4"
+      "           5           6           7           8           9          10",
+      row(" Soil NO3 [mg/kg]", 0),
+      row(" Soil organic N [mg/kg]", 0),
+      row(" Soil labile P [mg/kg]", static_cast<float>(p.stp) / 2.5f),
+      row(" Soil organic P [mg/kg]", 0),
+      "",
+      "Soil Pesticide Data",
+      " Pesticide  Pst on plant    Pst in 1st soil layer Pst enrichment",
+      "   #           [kg/ha]           [kg/ha]           [kg/ha]"};
+  for (int i = 0; i < 10; ++i)
+    lines.push_back("   0              0.00              0.00              0.00");
   lines.push_back(" ");
   return join(lines);
 }
@@ -107,7 +118,8 @@ struct Random {
   std::uint64_t state;
   double next() {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>((state >> 11) & ((1ULL << 53) - 1)) / static_cast<double>(1ULL << 53);
+    return static_cast<double>((state >> 11) & ((1ULL << 53) - 1)) /
+           static_cast<double>(1ULL << 53);
   }
 };
 
@@ -157,10 +169,11 @@ void writeControl(const std::string& dir, int years, int firstYear) {
 }
 
 void writeWeather(const std::string& dir, int years, int firstYear, double latitude) {
-  std::vector<std::string> pcp{"Precipitation Input File pcp.pcp  model tests", "Lati   " + f("%5.1f", latitude),
-                               "Long   -94.2", "Elev     400"};
-  std::vector<std::string> tmp{"Temperature Input File tmp.tmp  model tests", "Lati   " + f("%10.4f", latitude),
-                               "Long   " + f("%10.4f", -94.2), "Elev   " + f("%10.0f", 400)};
+  std::vector<std::string> pcp{"Precipitation Input File pcp.pcp  model tests",
+                               "Lati   " + f("%5.1f", latitude), "Long   -94.2", "Elev     400"};
+  std::vector<std::string> tmp{"Temperature Input File tmp.tmp  model tests",
+                               "Lati   " + f("%10.4f", latitude), "Long   " + f("%10.4f", -94.2),
+                               "Elev   " + f("%10.0f", 400)};
   Random r{20261213};
   bool wet = false;
   for (int y = firstYear; y < firstYear + years; ++y) {
@@ -185,7 +198,8 @@ void writeFixtureData(const std::string& dir, int years, int firstYear) {
   const std::string fixtures = ZEL_MODEL_FIXTURES;
   for (const char* name : {"crop.dat", "fert.dat", "till.dat", "Basins.BSN"})
     fs::copy_file(fixtures + "/" + name, dir + "/" + name, fs::copy_options::overwrite_existing);
-  fs::copy_file(fixtures + "/TESTLOAM.sol", dir + "/000010001.sol", fs::copy_options::overwrite_existing);
+  fs::copy_file(fixtures + "/TESTLOAM.sol", dir + "/000010001.sol",
+                fs::copy_options::overwrite_existing);
   writeControl(dir, years, firstYear);
   writeWeather(dir, years, firstYear, 36.0);
 }
@@ -216,7 +230,8 @@ std::optional<std::string> copyInstallationData(const std::string& appDir, const
   if (soil.empty()) return std::string("the installation has no soil file of hydrologic group B");
   for (const auto& [from, to] : copies)
     fs::copy_file(bin + from, dir + "/" + to, fs::copy_options::overwrite_existing);
-  fs::copy_file(appDir + "/soils/" + soil + ".sol", dir + "/000010001.sol", fs::copy_options::overwrite_existing);
+  fs::copy_file(appDir + "/soils/" + soil + ".sol", dir + "/000010001.sol",
+                fs::copy_options::overwrite_existing);
   // The writer stamps the basin file's first two lines; the area line is what the model reads.
   std::vector<std::string> bsn = fileLines(dir + "/Basins.BSN");
   if (bsn.size() >= 2) {

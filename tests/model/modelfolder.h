@@ -9,7 +9,7 @@ namespace swat::test {
 // One field's plan in the planner's units, turned into the model inputs the
 // way the program's writers do it.
 struct FieldPlan {
-  double stp = 100;             // ppm
+  double stp = 100;  // ppm
   double cn2 = 64;
   double slopePercent = 5;
   double slopeLengthFt = 200;
@@ -18,8 +18,8 @@ struct FieldPlan {
   double stockingRate = 0.5;    // animal units per acre in the grazed months
   std::vector<int> grazedMonths = {4, 5, 6, 7, 8, 9, 10};
   // Poultry litter in litterMonth: 2 t/acre at 60 lb N and 60 lb P2O5 a ton.
-  double litterN = 120;         // lb/acre
-  double litterP2O5 = 120;      // lb/acre
+  double litterN = 120;     // lb/acre
+  double litterP2O5 = 120;  // lb/acre
   int litterMonth = 4;
   std::vector<int> hayMonths;
 };

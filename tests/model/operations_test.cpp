@@ -1,8 +1,9 @@
 // Scheduled operations on the field's state.
+#include "operations.h"
+
 #include <gtest/gtest.h>
 
 #include "nutrients.h"
-#include "operations.h"
 #include "plant.h"
 
 namespace swat {

@@ -19,7 +19,8 @@ namespace {
 double at(const std::string& line, std::size_t first, std::size_t last = 0) {
   if (last == 0) last = first + 9;
   auto v = parseNumber(columns(line, first, last));
-  EXPECT_TRUE(v.has_value()) << "not a number at " << first << ": [" << columns(line, first, last) << "]";
+  EXPECT_TRUE(v.has_value()) << "not a number at " << first << ": [" << columns(line, first, last)
+                             << "]";
   return v.value_or(NAN);
 }
 
@@ -55,15 +56,16 @@ TEST_F(OutputFiles, HruOutputHasHeadingsAMonthLineEachMonthYearLinesAndAClosingL
   ASSERT_EQ(lines.size(), lineEnds);
 
   const std::string& heading = lines[8];
-  std::map<std::string, std::size_t> endsAt = {{"MON", 32},        {"PRECIPmm", 52},   {"SURQmm", 202},
-                                               {"SYLDt/ha", 252},  {"ORGPkg/ha", 462}, {"SEDPkg/ha", 472},
-                                               {"SOLPkg/ha", 522}, {"BIOMt/ha", 582}};
+  std::map<std::string, std::size_t> endsAt = {
+      {"MON", 32},        {"PRECIPmm", 52},   {"SURQmm", 202},    {"SYLDt/ha", 252},
+      {"ORGPkg/ha", 462}, {"SEDPkg/ha", 472}, {"SOLPkg/ha", 522}, {"BIOMt/ha", 582}};
   for (const auto& [name, end] : endsAt)
     EXPECT_EQ(heading.substr(end - name.size(), name.size()), name) << name;
 
   std::size_t n = 9;
   for (int year = 1975; year <= 1990; ++year) {
-    for (int month = 1; month <= 12; ++month, ++n) EXPECT_EQ(at(lines[n], 29, 32), month) << "line " << n + 1;
+    for (int month = 1; month <= 12; ++month, ++n)
+      EXPECT_EQ(at(lines[n], 29, 32), month) << "line " << n + 1;
     EXPECT_EQ(at(lines[n], 29, 32), year) << "line " << n + 1;
     ++n;
   }
@@ -91,9 +93,11 @@ TEST_F(OutputFiles, ReaderFieldsHoldTheSimulatedMonthlyValues) {
   for (const PeriodRecord& year : sim_->years) {
     for (; m < sim_->months.size() && sim_->months[m].year == year.year; ++m, ++n) {
       for (const auto& [col, first] : fields)
-        EXPECT_NEAR(at(lines[n], first), sim_->months[m].values[col], 0.0006) << kColumns[col].heading;
+        EXPECT_NEAR(at(lines[n], first), sim_->months[m].values[col], 0.0006)
+            << kColumns[col].heading;
     }
-    for (const auto& [col, first] : fields) EXPECT_NEAR(at(lines[n], first), year.values[col], 0.0006);
+    for (const auto& [col, first] : fields)
+      EXPECT_NEAR(at(lines[n], first), year.values[col], 0.0006);
     ++n;
   }
 }
@@ -144,7 +148,8 @@ TEST_F(OutputFiles, RunSummaryLine465HoldsTheAverageAnnualYield) {
   EXPECT_GT(at(line, 153, 158), 0.5) << "two hay cuts a year";
   EXPECT_EQ(lines[463].substr(153, 5), "YLDth");
   bool hasBalance = false;
-  for (const std::string& l : lines) hasBalance |= l.find("Average annual water balance") != std::string::npos;
+  for (const std::string& l : lines)
+    hasBalance |= l.find("Average annual water balance") != std::string::npos;
   EXPECT_TRUE(hasBalance);
 }
 
@@ -171,8 +176,9 @@ TEST(OutputOtherLengths, AShortRunStillNamesTheYieldInItsColumns) {
   ASSERT_EQ(runModel(folder.path(), err), 0) << err.str();
   EXPECT_EQ(fileLines(folder.path() + "/basins.sbs").size(), 9u + 3 * 13 + 1);
   auto lines = fileLines(folder.path() + "/output.std");
-  auto it = std::find_if(lines.begin(), lines.end(),
-                         [](const std::string& l) { return l.find("HRU statistics") != std::string::npos; });
+  auto it = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("HRU statistics") != std::string::npos;
+  });
   ASSERT_NE(it, lines.end());
   ASSERT_LT(it + 2, lines.end());
   EXPECT_GT(at(*(it + 2), 153, 158), 0);
@@ -184,7 +190,8 @@ TEST(OutputDeterminism, TheSameInputsGiveByteIdenticalOutputs) {
   RunFolder folder(DataSource::Fixtures, plan, 4);
   std::ostringstream err;
   ASSERT_EQ(runModel(folder.path(), err), 0);
-  std::string sbs = readFile(folder.path() + "/basins.sbs"), std = readFile(folder.path() + "/output.std");
+  std::string sbs = readFile(folder.path() + "/basins.sbs"),
+              std = readFile(folder.path() + "/output.std");
   ASSERT_EQ(runModel(folder.path(), err), 0);
   EXPECT_EQ(readFile(folder.path() + "/basins.sbs"), sbs);
   EXPECT_EQ(readFile(folder.path() + "/output.std"), std);

@@ -36,7 +36,8 @@ TEST(Climate, HargreavesAndRadiationFollowTheSeason) {
   EXPECT_GT(summer.dayLength, 14);
   EXPECT_LT(winter.dayLength, 10);
   EXPECT_NEAR(shortestDay(36), winter.dayLength, 0.05);
-  EXPECT_GT(hargreavesPet(summer.extraterrestrial, 32, 20), hargreavesPet(winter.extraterrestrial, 10, 0));
+  EXPECT_GT(hargreavesPet(summer.extraterrestrial, 32, 20),
+            hargreavesPet(winter.extraterrestrial, 10, 0));
   EXPECT_LE(solarRadiation(summer.extraterrestrial, 35, 5), 0.75 * summer.extraterrestrial);
   EXPECT_EQ(hargreavesPet(winter.extraterrestrial, -20, -25), 0) << "never negative";
 }
@@ -48,10 +49,13 @@ TEST(Erosion, SedimentGrowsWithRunoffSlopeAndBareSoil) {
   EXPECT_LT(coverFactor(3000, 0.003), 0.05);
   EXPECT_NEAR(coverFactor(0, 0.003, kBareSodC), kBareSodC, 1e-12) << "a bare sod";
   for (double cover : {0.0, 300.0, 1000.0}) {
-    EXPECT_LT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover, 0.003)) << "sod binds the soil";
-    EXPECT_GT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover + 500, 0.003, kBareSodC)) << "cover shields";
+    EXPECT_LT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover, 0.003))
+        << "sod binds the soil";
+    EXPECT_GT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover + 500, 0.003, kBareSodC))
+        << "cover shields";
   }
-  EXPECT_NEAR(coverFactor(20000, 0.003, kBareSodC), 0.003, 1e-4) << "full cover reaches the minimum";
+  EXPECT_NEAR(coverFactor(20000, 0.003, kBareSodC), 0.003, 1e-4)
+      << "full cover reaches the minimum";
   double base = musle(20, 0.5, 16, 0.3, 0.05, 1, 0.8, 1);
   EXPECT_GT(musle(30, 0.5, 16, 0.3, 0.05, 1, 0.8, 1), base);
   EXPECT_EQ(musle(0, 0.5, 16, 0.3, 0.05, 1, 0.8, 1), 0);
@@ -140,7 +144,8 @@ TEST(Nutrients, UptakeTakesNoMoreThanAskedOrThere) {
   std::vector<Layer> layers{layer(0, 10), layer(10, 150), layer(150, 600)};
   for (Layer& l : layers) l.nitrate = 2;
   EXPECT_NEAR(takeUpNutrient(layers, 3, 600, 20, &Layer::nitrate), 3, 1e-9);
-  EXPECT_NEAR(takeUpNutrient(layers, 10, 600, 20, &Layer::nitrate), 3, 1e-9) << "only 3 kg were left";
+  EXPECT_NEAR(takeUpNutrient(layers, 10, 600, 20, &Layer::nitrate), 3, 1e-9)
+      << "only 3 kg were left";
   for (const Layer& l : layers) EXPECT_GE(l.nitrate, 0);
 }
 

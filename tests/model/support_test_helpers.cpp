@@ -14,8 +14,12 @@ RunFolder::RunFolder(DataSource source, const FieldPlan& plan, int fixtureYears)
   writeFieldFiles(dir.path(), plan);
 }
 
-Simulation simulateFolder(const std::string& folder) { return simulate(readInputs(folder)); }
+Simulation simulateFolder(const std::string& folder) {
+  return simulate(readInputs(folder));
+}
 
-double totalP(const Values& v) { return v[SOLP] + v[SEDP] + v[ORGP]; }
+double totalP(const Values& v) {
+  return v[SOLP] + v[SEDP] + v[ORGP];
+}
 
 }  // namespace swat::test

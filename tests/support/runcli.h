@@ -24,8 +24,7 @@ inline CliResult runCliCaptured(const std::string& args) {
 }
 
 // Its exit status, and what it printed on stdout and stderr in *out and *err when given.
-inline int runCli(const std::string& args, std::string* out = nullptr,
-                  std::string* err = nullptr) {
+inline int runCli(const std::string& args, std::string* out = nullptr, std::string* err = nullptr) {
   return runProgram(std::string(ZEL_CLI) + " " + args, out, err);
 }
 

@@ -8,7 +8,9 @@
 
 namespace zel {
 
-BinLock::~BinLock() { release(); }
+BinLock::~BinLock() {
+  release();
+}
 
 bool BinLock::tryAcquire(const std::string& binDir) {
   if (fd_ >= 0) return true;

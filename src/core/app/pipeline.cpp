@@ -5,10 +5,10 @@
 
 #include "app/binlock.h"
 #include "checks/formchecker.h"
-#include "swatin/writeinputs.h"
 #include "integrity/checkintegrity.h"
 #include "results/detailedreport.h"
 #include "results/summaryreport.h"
+#include "swatin/writeinputs.h"
 
 namespace zel {
 

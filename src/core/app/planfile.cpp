@@ -22,18 +22,22 @@ struct TextLine {
   std::size_t line;
   std::string Plan::*field;
 };
-constexpr TextLine kHeadLines[] = {
-    {1, &Plan::Owner}, {2, &Plan::planmaker}, {3, &Plan::field}, {4, &Plan::mydate},
-    {5, &Plan::Area},  {6, &Plan::slope},     {7, &Plan::SL},    {8, &Plan::Soil},
-    {9, &Plan::Forage}, {10, &Plan::STP},     {13, &Plan::MINF}, {88, &Plan::YG},
-    {91, &Plan::E},    {92, &Plan::N},        {93, &Plan::Datum}};
+constexpr TextLine kHeadLines[] = {{1, &Plan::Owner},  {2, &Plan::planmaker}, {3, &Plan::field},
+                                   {4, &Plan::mydate}, {5, &Plan::Area},      {6, &Plan::slope},
+                                   {7, &Plan::SL},     {8, &Plan::Soil},      {9, &Plan::Forage},
+                                   {10, &Plan::STP},   {13, &Plan::MINF},     {88, &Plan::YG},
+                                   {91, &Plan::E},     {92, &Plan::N},        {93, &Plan::Datum}};
 
 constexpr std::string MonthRow::*kMonthTexts[] = {&MonthRow::GR, &MonthRow::LN, &MonthRow::LP,
                                                   &MonthRow::CN, &MonthRow::CP};
 
-std::size_t monthFirstLine(std::size_t month) { return 16 + 6 * month; }
+std::size_t monthFirstLine(std::size_t month) {
+  return 16 + 6 * month;
+}
 
-bool holdsOne(const std::string& text) { return isNumeric(text) && toNumber(text) == 1.0; }
+bool holdsOne(const std::string& text) {
+  return isNumeric(text) && toNumber(text) == 1.0;
+}
 
 std::string lineError(std::size_t line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
@@ -158,8 +162,8 @@ std::string withZelExtension(const std::string& name) {
 
 void saveCommand(Session& session, Host& host) {
   for (;;) {
-    auto chosen = host.chooseFile(FileDialogMode::Save, "Save", "ZEL Files", "*.zel",
-                                  session.plans());
+    auto chosen =
+        host.chooseFile(FileDialogMode::Save, "Save", "ZEL Files", "*.zel", session.plans());
     if (!chosen) return;
     const std::string name = withZelExtension(*chosen);
     std::error_code ec;

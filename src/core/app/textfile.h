@@ -9,7 +9,7 @@ namespace zel {
 
 // Texts live in the program as UTF-8; the files the program defines are
 // Windows-1252 with CR LF, so they move between installs unchanged.
-std::string toCp1252(std::string_view utf8);      // unmappable characters become "?"
+std::string toCp1252(std::string_view utf8);  // unmappable characters become "?"
 std::string fromCp1252(std::string_view bytes);
 
 // Writes the lines, each followed by CR LF (the last one too unless

@@ -1,12 +1,13 @@
 #include "platform/process.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 
 extern char** environ;
 

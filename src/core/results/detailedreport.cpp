@@ -22,8 +22,8 @@ std::string monthRow(const SwatResults& r, const MonthRow& row, int m) {
   s += row.hay == 1 ? "X" : " ";
   s += "  ";
   s += FixedField(monthValue(row.GR), "0.0") + " ";
-  s += nutrientCells(monthValue(row.LN), monthValue(row.LP), monthValue(row.CN),
-                     monthValue(row.CP));
+  s +=
+      nutrientCells(monthValue(row.LN), monthValue(row.LP), monthValue(row.CN), monthValue(row.CP));
   s += waterCells(r.meanPrecip(m), r.meanRunoff(m), r.meanSediment(m));
   s += FixedField(r.meanP(m, Solp), "000.00") + "    ";
   s += FixedField(r.meanP(m, Orgp), "000.00") + "     ";
@@ -88,17 +88,19 @@ bool detailedreport(const Session& session, Host& host, const std::string& repor
   lines.push_back("Allowed P Allocation (lb/acre/year): " + plainNumber(allocation, 7));
   lines.push_back("Hay Harvested (ton/acre): " +
                   (r.hayHarvest ? plainNumber(*r.hayHarvest) : std::string("?????")));
-  lines.insert(lines.end(), {
-      "",
-      "",
-      "Month Hay Graze  Litter  Commercial Precip Runoff Sediment  Soluble   Organic    "
-      "Sediment    Total    Available ",
-      "                 N  P2O5   N  P2O5                        Phosphorus Phosphorus "
-      "Phosphorus Phosphorus   Forage  ",
-      "                 ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre)  (lb/acre)  "
-      "(lb/acre)  (lb/acre)(Dry ton/acre)  ",
-      "",
-  });
+  lines.insert(
+      lines.end(),
+      {
+          "",
+          "",
+          "Month Hay Graze  Litter  Commercial Precip Runoff Sediment  Soluble   Organic    "
+          "Sediment    Total    Available ",
+          "                 N  P2O5   N  P2O5                        Phosphorus Phosphorus "
+          "Phosphorus Phosphorus   Forage  ",
+          "                 ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre)  (lb/acre)  "
+          "(lb/acre)  (lb/acre)(Dry ton/acre)  ",
+          "",
+      });
   for (int m = 1; m <= 12; ++m) {
     lines.push_back(monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m));
     lines.push_back(" ");

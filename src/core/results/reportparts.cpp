@@ -45,7 +45,9 @@ ReportFigures verdictFigures(double totalP, float allocation) {
   return f;
 }
 
-bool exceeded(const ReportFigures& f) { return f.totalP > f.allocation; }
+bool exceeded(const ReportFigures& f) {
+  return f.totalP > f.allocation;
+}
 
 std::array<std::string, 2> verdictLines(const ReportFigures& f) {
   if (exceeded(f))
@@ -61,8 +63,7 @@ std::vector<std::string> reportHeadLines(const Session& session, const Stamp& st
                                          std::string_view developerCaption) {
   const Plan& p = session.plan;
   return {
-      "Created " + stamp.shortDate + "  " + stamp.longTime + "  by ZEL Calculator " +
-          kVersionText,
+      "Created " + stamp.shortDate + "  " + stamp.longTime + "  by ZEL Calculator " + kVersionText,
       "",
       "Field Owner: " + p.Owner,
       std::string(developerCaption) + p.planmaker,

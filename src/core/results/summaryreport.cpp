@@ -14,8 +14,8 @@ std::string monthRow(const SwatResults& r, const MonthRow& row, int m) {
   s += row.hay == 1 ? "X" : " ";
   s += "     ";
   s += FixedField(monthValue(row.GR), "0.0") + "  ";
-  s += nutrientCells(monthValue(row.LN), monthValue(row.LP), monthValue(row.CN),
-                     monthValue(row.CP));
+  s +=
+      nutrientCells(monthValue(row.LN), monthValue(row.LP), monthValue(row.CN), monthValue(row.CP));
   s += waterCells(r.meanPrecip(m), r.meanRunoff(m), r.meanSediment(m));
   s += FixedField(r.meanTotalP(m), "000.00") + "      ";
   s += FixedField(r.meanForage(m), "000.00") + " ";
@@ -60,14 +60,17 @@ bool summaryreport(const Session& session, Host& host, const std::string& report
   lines.push_back("Allowed P Allocation (lb/acre/year): " + FixedField(allocation, "0.00"));
   lines.push_back("Hay Harvested (ton/acre/year): " +
                   (r.hayHarvest ? FixedField(*r.hayHarvest, "0.0") : std::string("?????")));
-  lines.insert(lines.end(), {
-      "",
-      "",
-      "Month Hay Stocking  Litter  Commercial Precip Runoff Sediment   Total     Available ",
-      "            Rate    N  P2O5   N  P2O5                         Phosphorus    Forage  ",
-      "          (AU/acre) ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre) (Dry ton/acre)  ",
-      "",
-  });
+  lines.insert(
+      lines.end(),
+      {
+          "",
+          "",
+          "Month Hay Stocking  Litter  Commercial Precip Runoff Sediment   Total     Available ",
+          "            Rate    N  P2O5   N  P2O5                         Phosphorus    Forage  ",
+          "          (AU/acre) ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre) (Dry ton/acre) "
+          " ",
+          "",
+      });
   for (int m = 1; m <= 12; ++m) {
     lines.push_back(monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m));
     lines.push_back(" ");

@@ -84,7 +84,9 @@ int calendarMonth(double month) {
 }
 
 // The sums are the model's single precision; each addition is rounded to it.
-void add(float& sum, double value) { sum = static_cast<float>(sum + value); }
+void add(float& sum, double value) {
+  sum = static_cast<float>(sum + value);
+}
 
 void accumulate(SwatResults& r, const SbsLine& l, int m) {
   auto slot = static_cast<std::size_t>(m);
@@ -126,8 +128,7 @@ std::optional<double> readHayHarvest(const std::string& outputStdPath) {
   return value * 0.446;
 }
 
-std::optional<SwatResults> readswatoutput(const Session& session, Host& host,
-                                          const LineHook* hook,
+std::optional<SwatResults> readswatoutput(const Session& session, Host& host, const LineHook* hook,
                                           const std::function<bool()>& beforeCounting) {
   SwatResults r;
   // Only this dataset's model output has a known place for the harvest.

@@ -35,8 +35,8 @@ bool writechm(const Session& session, Host& host) {
 
   std::string labileRow = " Soil labile P [mg/kg]    :";
   for (int layer = 1; layer <= kLayers; ++layer)
-    labileRow += FixedField(layer <= kLabileLayers ? static_cast<double>(*labile) : 0.0,
-                            "000000000.00");
+    labileRow +=
+        FixedField(layer <= kLabileLayers ? static_cast<double>(*labile) : 0.0, "000000000.00");
 
   std::vector<std::string> lines = {
       titleLine(host, "  ZEL Calculator 1.0 for SWAT 2000"),

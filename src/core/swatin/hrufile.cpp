@@ -15,7 +15,9 @@ constexpr const char* kSlopeLength = "SL (Field Slope Length (ft))";
 constexpr const char* kSlope = "slope (Average Field Slope (%))";
 
 // Value numbers (from 1) that the model reads as integers.
-bool isIntegerValue(int k) { return k == 16 || k == 17 || k == 18 || k == 19 || k == 27; }
+bool isIntegerValue(int k) {
+  return k == 16 || k == 17 || k == 18 || k == 19 || k == 27;
+}
 
 }  // namespace
 

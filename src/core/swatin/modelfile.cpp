@@ -15,9 +15,9 @@ std::string titleLine(Host& host, std::string_view banner) {
 bool writeModelFile(Host& host, const std::string& path, const std::vector<std::string>& lines) {
   std::string error = path;
   if (writeTextFileAtomic(path, lines, &error, true, /*durable=*/false)) return true;
-  host.message("The model input file cannot be written: " + error +
-                   ". The run is stopped before the model.",
-               Icon::Critical);
+  host.message(
+      "The model input file cannot be written: " + error + ". The run is stopped before the model.",
+      Icon::Critical);
   return false;
 }
 

@@ -6,7 +6,9 @@ namespace zel {
 
 namespace {
 
-std::string indexPath(const Session& session) { return session.soils() + "/soilindex.txt"; }
+std::string indexPath(const Session& session) {
+  return session.soils() + "/soilindex.txt";
+}
 
 void tellUnreadable(Host& host, const std::string& path) {
   host.message("The soil index " + path + " cannot be read.", Icon::Critical);
@@ -28,7 +30,8 @@ std::optional<std::string> findhygroup(const Session& session, Host& host,
     if (comma == std::string::npos) continue;  // a line without a second field names no group
     if (std::string_view(line).substr(0, comma) != seriesName) continue;
     auto next = line.find(',', comma + 1);
-    group = line.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+    group =
+        line.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
   }
   if (!group) {
     host.message("Hygroup for soil not found.");

@@ -14,8 +14,8 @@ bool checkWriterInputs(const Session& session, Host& host);
 // run's order: dataset, soil, HRU, chemistry, management (with the curve
 // number in myhide), basin. With showStatus each step but the basin file is
 // announced in the status box first. The basin file is checked right after
-// the dataset copies, before the generated files are replaced. False when a step stopped the run (after
-// its error box); the model must then not be started.
+// the dataset copies, before the generated files are replaced. False when a step stopped the run
+// (after its error box); the model must then not be started.
 bool writeModelInputs(Session& session, Host& host, bool showStatus);
 
 }  // namespace zel

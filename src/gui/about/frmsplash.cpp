@@ -70,12 +70,14 @@ FrmSplash::FrmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen) {
   for (const char* p : {":/images/cattle.svg", ":/images/basin.svg", ":/images/institution.svg"})
     row2->addWidget(picture(p, QSize(120, 90)));
   v->addLayout(row1);
-  v->addWidget(centred("Developed by the watershed modeling team of the Department of "
-                       "Biological and Agricultural Engineering, State Land-Grant University",
-                       9, false));
-  v->addWidget(centred("With the university's extension forage and soil specialists, the state "
-                       "conservation agency and the conservation districts of the basin",
-                       9, false));
+  v->addWidget(
+      centred("Developed by the watershed modeling team of the Department of "
+              "Biological and Agricultural Engineering, State Land-Grant University",
+              9, false));
+  v->addWidget(
+      centred("With the university's extension forage and soil specialists, the state "
+              "conservation agency and the conservation districts of the basin",
+              9, false));
   v->addLayout(row2);
   for (auto* child : frame->findChildren<QWidget*>()) child->installEventFilter(this);
 }

@@ -4,8 +4,8 @@
 #include <QPointer>
 
 #include "about/about.h"
-#include "app/session.h"
 #include "about/referencewindow.h"
+#include "app/session.h"
 
 // The small windows around the main window, one of each at most: showing an
 // open one brings it to the front; closing one discards it. They are

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
+#include "about/windowset.h"
 #include "tools/frmlogin.h"
 #include "tools/sptools.h"
-#include "about/windowset.h"
 
 namespace {
 

@@ -76,7 +76,8 @@ SpTools::SpTools(zel::Session& session, zel::Host& host, QWidget* parent)
 
 QCheckBox* SpTools::checkField(const char* name, const char* caption,
                                int zel::ToolOptions::*field) {
-  return bindings_.check(name, caption, [this, field]() -> int& { return session_.options.*field; });
+  return bindings_.check(name, caption,
+                         [this, field]() -> int& { return session_.options.*field; });
 }
 
 template <typename Items>
@@ -90,7 +91,9 @@ QLineEdit* SpTools::textField(const char* name, std::string zel::ToolOptions::*f
   return bindings_.text(name, [this, field]() -> std::string& { return session_.options.*field; });
 }
 
-void SpTools::refreshFromOptions() { bindings_.refresh(); }
+void SpTools::refreshFromOptions() {
+  bindings_.refresh();
+}
 
 void SpTools::onDone() {
   if (BusyGuard::instance().busy()) return;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QWidget>
-
-#include "binding.h"
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/host.h"
 #include "app/session.h"
+#include "binding.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
+#include "app/numeric.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "app/numeric.h"
 
 namespace zel {
 namespace {
@@ -15,13 +15,13 @@ struct NumericCase {
 
 TEST(Numeric, TextsAndTheNumbersTheyReadAs) {
   const NumericCase cases[] = {
-      {"1", true, 1},       {" 1 ", true, 1},     {"-1.5", true, -1.5}, {"+2", true, 2},
-      {"1e3", true, 1000},  {"1.", true, 1},      {".5", true, 0.5},    {"2.5E-1", true, 0.25},
-      {"\t7\t", true, 7},   {"-0", true, 0},      {"", false, 0},       {" ", false, 0},
-      {"1,5", false, 0},    {"abc", false, 0},    {"1e", false, 0},     {"--1", false, 0},
-      {"0x10", false, 0},   {"1 2", false, 0},    {".", false, 0},      {"+", false, 0},
-      {"1e+", false, 0},    {"inf", false, 0},    {"nan", false, 0},    {"1e400", false, 0},
-      {"1.2.3", false, 0},  {"$5", false, 0},     {"5%", false, 0},     {"1d3", false, 0},
+      {"1", true, 1},      {" 1 ", true, 1},  {"-1.5", true, -1.5}, {"+2", true, 2},
+      {"1e3", true, 1000}, {"1.", true, 1},   {".5", true, 0.5},    {"2.5E-1", true, 0.25},
+      {"\t7\t", true, 7},  {"-0", true, 0},   {"", false, 0},       {" ", false, 0},
+      {"1,5", false, 0},   {"abc", false, 0}, {"1e", false, 0},     {"--1", false, 0},
+      {"0x10", false, 0},  {"1 2", false, 0}, {".", false, 0},      {"+", false, 0},
+      {"1e+", false, 0},   {"inf", false, 0}, {"nan", false, 0},    {"1e400", false, 0},
+      {"1.2.3", false, 0}, {"$5", false, 0},  {"5%", false, 0},     {"1d3", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

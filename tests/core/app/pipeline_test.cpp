@@ -1,7 +1,8 @@
+#include "app/pipeline.h"
+
 #include <gtest/gtest.h>
 
 #include "app/binlock.h"
-#include "app/pipeline.h"
 #include "support/fakehost.h"
 #include "support/shippedcopy.h"
 #include "support/smallinstall.h"
@@ -27,7 +28,8 @@ struct PipelineTest : ::testing::Test {
 
 TEST_F(PipelineTest, RunsTheModelInBinAfterDeletingItsOldOutput) {
   app.write("bin/basins.sbs", "old");
-  test::writeScript(app.file("bin/swat2000.exe"), "pwd > where.txt; test -e basins.sbs && echo stale > stale.txt; exit 0");
+  test::writeScript(app.file("bin/swat2000.exe"),
+                    "pwd > where.txt; test -e basins.sbs && echo stale > stale.txt; exit 0");
   RunResult r = runswat(session, host);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_FALSE(app.exists("bin/basins.sbs"));
@@ -71,9 +73,9 @@ TEST_F(PipelineTest, ASecondRunWaitsForTheFirstAndCanBeCancelled) {
   EXPECT_TRUE(r.cancelled);
   EXPECT_FALSE(r.modelStarted);
   EXPECT_TRUE(host.ranAndWaited.empty());
-  EXPECT_NE(std::find(host.statuses.begin(), host.statuses.end(),
-                      "Waiting for another run to finish"),
-            host.statuses.end());
+  EXPECT_NE(
+      std::find(host.statuses.begin(), host.statuses.end(), "Waiting for another run to finish"),
+      host.statuses.end());
 }
 
 TEST_F(PipelineTest, TheWaitEndsWhenTheOtherRunFinishes) {
@@ -144,11 +146,17 @@ TEST(PipelineOrder, EveryStepTellsItsStatusInOrder) {
   EXPECT_EQ(r.integrity, 0);
   EXPECT_EQ(r.checks, 0);
   EXPECT_TRUE(r.modelStarted);
-  const std::vector<std::string> expected = {
-      "Checking File Intregrity", "File Integrity Confirmed", "Checking Entries",
-      "All entries ok",           "Selecting dataset",        "Writing Soil",
-      "Writing Topography",       "Writing Soil Chemistry",   "Writing Management",
-      "Wait one Moment, SWAT Running", "Run Complete"};
+  const std::vector<std::string> expected = {"Checking File Intregrity",
+                                             "File Integrity Confirmed",
+                                             "Checking Entries",
+                                             "All entries ok",
+                                             "Selecting dataset",
+                                             "Writing Soil",
+                                             "Writing Topography",
+                                             "Writing Soil Chemistry",
+                                             "Writing Management",
+                                             "Wait one Moment, SWAT Running",
+                                             "Run Complete"};
   EXPECT_EQ(host.statuses, expected);
   // The model wrote nothing: the report tells of an incomplete run and writes nothing.
   EXPECT_TRUE(r.incompleteRun);

@@ -1,8 +1,9 @@
+#include "app/planfile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/planfile.h"
 #include "app/textfile.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
@@ -78,8 +79,8 @@ TEST(PlanFile, LayoutOfTheLines) {
   EXPECT_EQ(lines[11], "");
   EXPECT_EQ(lines[13], "2.5");
   EXPECT_EQ(lines[14], "Ready");
-  EXPECT_EQ(lines[15], "1");   // January hay
-  EXPECT_EQ(lines[16], "0.5"); // January stocking rate
+  EXPECT_EQ(lines[15], "1");                 // January hay
+  EXPECT_EQ(lines[16], "0.5");               // January stocking rate
   EXPECT_EQ(lines[15 + 6 * 5 + 4], " 20 ");  // June commercial N
   EXPECT_EQ(lines[87], "4");
   EXPECT_EQ(lines[88], "");
@@ -104,10 +105,12 @@ TEST(PlanFile, PlaceholdersAndOddHayValues) {
 }
 
 TEST(PlanFile, ExtensionRule) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"north40", "north40.zel"},         {"north40.ZEL", "north40.ZEL"},
-      {"north40.zel", "north40.zel"},     {"north40.Zel", "north40.Zel.zel"},
-      {"/p/a.b/north40", "/p/a.b/north40.zel"}, {"zel", "zel.zel"}};
+  const std::pair<const char*, const char*> cases[] = {{"north40", "north40.zel"},
+                                                       {"north40.ZEL", "north40.ZEL"},
+                                                       {"north40.zel", "north40.zel"},
+                                                       {"north40.Zel", "north40.Zel.zel"},
+                                                       {"/p/a.b/north40", "/p/a.b/north40.zel"},
+                                                       {"zel", "zel.zel"}};
   for (const auto& [in, out] : cases) EXPECT_EQ(withZelExtension(in), out);
 }
 
@@ -166,11 +169,10 @@ TEST(PlanFile, EveryFailureLeavesThePlanUntouched) {
   badHay[21] = "yes";
   auto badStp = version1Lines("lots");
   auto tiny = std::vector<std::string>{"Owner", "Dev"};
-  const std::pair<std::vector<std::string>, const char*> cases[] = {
-      {shortFile, "version line 94"},
-      {badHay, "line 22"},
-      {badStp, "line 10"},
-      {tiny, "before line 93"}};
+  const std::pair<std::vector<std::string>, const char*> cases[] = {{shortFile, "version line 94"},
+                                                                    {badHay, "line 22"},
+                                                                    {badStp, "line 10"},
+                                                                    {tiny, "before line 93"}};
   for (const auto& [lines, where] : cases) {
     SCOPED_TRACE(where);
     test::TempDir dir;

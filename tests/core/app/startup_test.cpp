@@ -1,7 +1,8 @@
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
 
 #include "app/plan.h"
-#include "app/startup.h"
 
 namespace zel {
 namespace {

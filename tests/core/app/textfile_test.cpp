@@ -1,6 +1,7 @@
+#include "app/textfile.h"
+
 #include <gtest/gtest.h>
 
-#include "app/textfile.h"
 #include "support/tempdir.h"
 
 namespace zel {

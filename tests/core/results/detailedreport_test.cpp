@@ -1,9 +1,10 @@
+#include "results/detailedreport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/results/reportfixture.h"
-#include "results/detailedreport.h"
 #include "results/summaryreport.h"
 #include "results/swatoutput.h"
 
@@ -44,8 +45,9 @@ TEST_F(DetailedReportTest, WhatDiffersFromTheSummary) {
   EXPECT_EQ(lines[45], std::string("Dec       0.0   0   0      0   0    1.00   0.10    0.446") +
                            "     0.11      0.45       0.22       0.78        1.47 ");
   EXPECT_EQ(lines[47], std::string(111, '-'));
-  EXPECT_EQ(lines[48], "Annual Totals 100  50     30  20   12.00   1.20    5.352     1.34      5.35"
-                       "       2.68       9.37 ");
+  EXPECT_EQ(lines[48],
+            "Annual Totals 100  50     30  20   12.00   1.20    5.352     1.34      5.35"
+            "       2.68       9.37 ");
   EXPECT_EQ(lines[49], " ");
   EXPECT_EQ(lines[50], "WARNING: ZEL Calculator predicts this management scenario will exceed");
   EXPECT_EQ(lines[51], "the allowable phosphorus load by  368.3%" + std::string(30, ' '));
@@ -69,9 +71,9 @@ TEST_F(DetailedReportTest, MonthRowColumns) {
   EXPECT_EQ(may.size(), 110U);
   EXPECT_EQ(may[7], 'X');
   const std::vector<std::pair<std::size_t, std::string>> cells = {
-      {11, "9.9"},     {15, "999"},     {19, "888"},     {26, "777"},    {30, "666"},
-      {35, "999.02"},  {42, " 99.88"},  {50, "999.040"}, {60, "284.55"}, {70, "446.00"},
-      {81, "267.60"},  {92, "998.15"},  {104, " 10.67"},
+      {11, "9.9"},    {15, "999"},    {19, "888"},     {26, "777"},    {30, "666"},
+      {35, "999.02"}, {42, " 99.88"}, {50, "999.040"}, {60, "284.55"}, {70, "446.00"},
+      {81, "267.60"}, {92, "998.15"}, {104, " 10.67"},
   };
   for (const auto& [first, text] : cells) {
     EXPECT_EQ(columns(may, first, first + text.size() - 1), text) << first;
@@ -155,8 +157,8 @@ TEST_F(DetailedReportTest, IncompleteRuns) {
   std::vector<std::string> spoilt;
   for (const auto& r : rows) spoilt.push_back(test::sbsLine(r));
   spoilt[7].resize(100);
-  for (const std::string& sbs : {std::string("heading\r\n"),
-                                 test::sbsFile(spoilt, test::sbsLine(everyMonth()))}) {
+  for (const std::string& sbs :
+       {std::string("heading\r\n"), test::sbsFile(spoilt, test::sbsLine(everyMonth()))}) {
     host.messages.clear();
     app.write("bin/basins.sbs", sbs);
     f = {};

@@ -2,8 +2,8 @@
 
 #include "app/pipeline.h"
 #include "core/results/reportfixture.h"
-#include "support/smallinstall.h"
 #include "results/swatoutput.h"
+#include "support/smallinstall.h"
 
 namespace zel {
 namespace {

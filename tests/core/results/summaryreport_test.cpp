@@ -1,9 +1,10 @@
+#include "results/summaryreport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/results/reportfixture.h"
-#include "results/summaryreport.h"
 #include "results/swatoutput.h"
 
 namespace zel {
@@ -13,9 +14,9 @@ using SummaryReportTest = test::ReportFixture;
 
 // Feb–Dec of the fixture: no hay, empty management fields, the same means.
 std::string quietMonth(const std::string& name) {
-  return name + "    " + " " + "     " + "0.0" + "  " + "  0" + " " + "  0" + "    " + "  0" +
-         " " + "  0" + "  " + "  1.00" + " " + "  0.10" + "  " + "  0.446" + "   " + "  0.78" +
-         "      " + "  1.34" + " ";
+  return name + "    " + " " + "     " + "0.0" + "  " + "  0" + " " + "  0" + "    " + "  0" + " " +
+         "  0" + "  " + "  1.00" + " " + "  0.10" + "  " + "  0.446" + "   " + "  0.78" + "      " +
+         "  1.34" + " ";
 }
 
 TEST_F(SummaryReportTest, TheWholeReportInBin) {
@@ -48,18 +49,20 @@ TEST_F(SummaryReportTest, TheWholeReportInBin) {
       "Jan    X     1.5  100  50     30  20    1.00   0.10    0.446     0.78        1.34 ",
       " ",
   };
-  for (const char* m : {"Feb", "Mar", "Apr", "May", "Jun", "Jly", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
+  for (const char* m :
+       {"Feb", "Mar", "Apr", "May", "Jun", "Jly", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
     expected.push_back(quietMonth(m));
     expected.push_back(" ");
   }
-  expected.insert(expected.end(), {
-      std::string(84, '-'),
-      "Annual Totals     100  50     30  20   12.00   1.20    5.352     9.37 ",
-      " ",
-      std::string(30, ' '),
-      "WARNING: ZEL Calculator predicts this management scenario will exceed",
-      "the allowable phosphorus load by  368.3%",
-  });
+  expected.insert(expected.end(),
+                  {
+                      std::string(84, '-'),
+                      "Annual Totals     100  50     30  20   12.00   1.20    5.352     9.37 ",
+                      " ",
+                      std::string(30, ' '),
+                      "WARNING: ZEL Calculator predicts this management scenario will exceed",
+                      "the allowable phosphorus load by  368.3%",
+                  });
   bool ended = true;
   EXPECT_EQ(linesOf(app.read("bin/output.txt"), &ended), expected);
   EXPECT_FALSE(ended);  // the verdict's line is the last and has no line end
@@ -70,8 +73,9 @@ TEST_F(SummaryReportTest, TheWholeReportInBin) {
   EXPECT_FALSE(f.incompleteRun);
 
   ASSERT_EQ(host.messages.size(), 2U);
-  EXPECT_EQ(host.messages[0].text,
-            "WARNING: Total P for this scenario is  9.37 lb/acre, P Allocation Exceeded by  368.3%");
+  EXPECT_EQ(
+      host.messages[0].text,
+      "WARNING: Total P for this scenario is  9.37 lb/acre, P Allocation Exceeded by  368.3%");
   EXPECT_EQ(host.messages[0].icon, Icon::Exclamation);
   EXPECT_EQ(host.messages[0].buttons, Buttons::Ok);
   EXPECT_EQ(host.messages[0].title, "P Load Exceeded");
@@ -97,8 +101,8 @@ TEST_F(SummaryReportTest, MonthRowColumns) {
     std::string text;
   };
   const std::vector<Cell> cells = {
-      {14, 16, "9.9"},    {19, 21, "999"},    {23, 25, "888"},        {30, 32, "777"},
-      {34, 36, "666"},    {39, 44, "999.02"}, {46, 51, " 99.88"},     {54, 60, "999.040"},
+      {14, 16, "9.9"},    {19, 21, "999"},    {23, 25, "888"},    {30, 32, "777"},
+      {34, 36, "666"},    {39, 44, "999.02"}, {46, 51, " 99.88"}, {54, 60, "999.040"},
       {64, 69, "998.15"}, {76, 81, "  9.70"},
   };
   for (const auto& c : cells) {
@@ -134,8 +138,7 @@ TEST_F(SummaryReportTest, Verdicts) {
        "SUCCESS: Total P for this scenario is223.00 lb/acre, P Load at100.0% of the allocated "
        "amount.",
        Icon::Information, "Allocation met", "223.00"},
-      {"2.00", year(2.8027),
-       "the allowable phosphorus load by   25.0%",
+      {"2.00", year(2.8027), "the allowable phosphorus load by   25.0%",
        "WARNING: Total P for this scenario is  2.50 lb/acre, P Allocation Exceeded by   25.0%",
        Icon::Exclamation, "P Load Exceeded", "2.00"},
       {"2", year(0.5605),
@@ -144,8 +147,7 @@ TEST_F(SummaryReportTest, Verdicts) {
        "amount.",
        Icon::Information, "Allocation met", "2.00"},
       // No allocation: compared with 0.0001 (as a single), so any loss exceeds it.
-      {"0", year(2.8027),
-       "the allowable phosphorus load by 2499908.5%",
+      {"0", year(2.8027), "the allowable phosphorus load by 2499908.5%",
        "WARNING: Total P for this scenario is  2.50 lb/acre, P Allocation Exceeded by 2499908.5%",
        Icon::Exclamation, "P Load Exceeded", "0.00"},
       {"-3", year(0), "the allowable phosphorus P Load using only  0.0% of the allocated amount.",

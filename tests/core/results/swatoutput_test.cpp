@@ -1,8 +1,9 @@
+#include "results/swatoutput.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "results/swatoutput.h"
 #include "support/fakehost.h"
 #include "support/modeloutput.h"
 #include "support/tempdir.h"
@@ -97,7 +98,8 @@ TEST_F(SwatOutputTest, YearLinesAreSkippedInTheSumsButReachTheHook) {
 TEST_F(SwatOutputTest, SimulatedYears) {
   for (int years : {1, 16}) {
     SCOPED_TRACE(years);
-    writeSbs(test::sbsFile(test::simulatedYears(years, SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+    writeSbs(
+        test::sbsFile(test::simulatedYears(years, SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
     auto r = read();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->monthlyLines, 12 * years);
@@ -188,7 +190,10 @@ TEST_F(SwatOutputTest, UnusableLinesAreAnIncompleteRun) {
 
 TEST_F(SwatOutputTest, PresenceComesBeforeTheCallbackAndCountingAfterIt) {
   int called = 0;
-  auto before = [&] { ++called; return true; };
+  auto before = [&] {
+    ++called;
+    return true;
+  };
   EXPECT_FALSE(readswatoutput(session, host, nullptr, before));
   EXPECT_TRUE(toldIncomplete());
   EXPECT_EQ(called, 0);

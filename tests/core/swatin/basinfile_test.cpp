@@ -1,9 +1,10 @@
+#include "swatin/basinfile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "swatin/basinfile.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 

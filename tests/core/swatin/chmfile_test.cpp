@@ -1,9 +1,10 @@
+#include "swatin/chmfile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "swatin/chmfile.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -59,9 +60,11 @@ struct ChmTest : ::testing::Test {
 };
 
 TEST_F(ChmTest, GoldenFilesForStp50And1And0) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"50", "       20.00"}, {"1", "        0.40"}, {"0", "        0.00"},
-      {"37", "       14.80"}, {"2.5e3", "     1000.00"}};
+  const std::pair<const char*, const char*> cases[] = {{"50", "       20.00"},
+                                                       {"1", "        0.40"},
+                                                       {"0", "        0.00"},
+                                                       {"37", "       14.80"},
+                                                       {"2.5e3", "     1000.00"}};
   for (const auto& [stp, field] : cases) {
     session.plan.STP = stp;
     ASSERT_TRUE(writechm(session, host)) << stp;

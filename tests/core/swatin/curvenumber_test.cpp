@@ -1,9 +1,10 @@
+#include "swatin/curvenumber.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "swatin/curvenumber.h"
 #include "support/fakehost.h"
 
 namespace zel {
@@ -29,10 +30,10 @@ struct Example {
 
 TEST(CurveNumber, WorkedExamples) {
   const Example examples[] = {
-      {"C", 6, "300", -1, 81, "81"},   {"A", 6, "400", -1, 63, "63"},
+      {"C", 6, "300", -1, 81, "81"},    {"A", 6, "400", -1, 63, "63"},
       {"A", 6, "500", 1, 55.4, "55.4"}, {"A", 6, "500", 0, 44, "44"},
-      {"B", 6, "650", -1, 64, "64"},   {"D", 6, "800", 1, 76.6, "76.6"},
-      {"B", 6, "900", -1, 56, "56"},   {"B", 0, "300", -1, 53, "53"},
+      {"B", 6, "650", -1, 64, "64"},    {"D", 6, "800", 1, 76.6, "76.6"},
+      {"B", 6, "900", -1, 56, "56"},    {"B", 0, "300", -1, 53, "53"},
   };
   for (const auto& e : examples) {
     for (int smooth : {0, 1}) {
@@ -74,11 +75,11 @@ TEST(CurveNumber, OneMonthAtATenthMakesTheFieldGrazed) {
 TEST(CurveNumber, ColumnBoundariesWithAndWithoutSmoothing) {
   // group, MINF, smooth, CN2 before the reduction
   const std::tuple<const char*, double, bool, double> cases[] = {
-      {"A", 399.99, true, 68}, {"A", 400, true, 68},  {"A", 400, false, 68},
-      {"A", 400.5, false, 49}, {"A", 650, true, 49},   {"A", 650, false, 49},
-      {"A", 899.5, false, 49}, {"A", 900, true, 39},   {"A", 900, false, 39},
-      {"C", 400, true, 86},    {"C", 650, true, 79},   {"C", 900, true, 74},
-      {"D", 650, true, 84},    {"D", 900, true, 80},   {"B", 775, true, 65},
+      {"A", 399.99, true, 68}, {"A", 400, true, 68}, {"A", 400, false, 68},
+      {"A", 400.5, false, 49}, {"A", 650, true, 49}, {"A", 650, false, 49},
+      {"A", 899.5, false, 49}, {"A", 900, true, 39}, {"A", 900, false, 39},
+      {"C", 400, true, 86},    {"C", 650, true, 79}, {"C", 900, true, 74},
+      {"D", 650, true, 84},    {"D", 900, true, 80}, {"B", 775, true, 65},
   };
   for (const auto& [group, minf, smooth, value] : cases)
     EXPECT_NEAR(tableCN2(group, conditionScore(6, minf), smooth), value - 5, 1e-9)
@@ -116,7 +117,8 @@ TEST(CurveNumber, OverrideIsTakenAsTypedAndTold) {
     EXPECT_EQ(cn2, FieldValue(std::string(text)));
     EXPECT_EQ(s.myhide, text);
     ASSERT_EQ(host.messages.size(), 1U);
-    EXPECT_EQ(host.messages[0].text, std::string("Curve number overide in effect, CN2 set to ") + text);
+    EXPECT_EQ(host.messages[0].text,
+              std::string("Curve number overide in effect, CN2 set to ") + text);
     EXPECT_EQ(host.messages[0].icon, Icon::None);
     EXPECT_EQ(host.messages[0].title, "");
   }

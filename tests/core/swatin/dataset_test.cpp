@@ -1,13 +1,14 @@
+#include "swatin/dataset.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "swatin/dataset.h"
-#include "swatin/soilfile.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
+#include "swatin/soilfile.h"
 
 namespace zel {
 namespace {
@@ -47,10 +48,10 @@ TEST_F(DatasetTest, EachChoiceCopiesItsFiles) {
     session.options.CalType = options.second;
     EXPECT_TRUE(selectdataset(session, host));
     for (std::size_t i = 0; i < kFixedNames.size(); ++i) {
-      const std::string expected = sources[i].empty() ? "previous " + kFixedNames[i]
-                                                      : test::smallInstallFile(sources[i]);
-      EXPECT_EQ(bin(kFixedNames[i]), expected) << options.first << " / " << options.second
-                                               << ": " << kFixedNames[i];
+      const std::string expected =
+          sources[i].empty() ? "previous " + kFixedNames[i] : test::smallInstallFile(sources[i]);
+      EXPECT_EQ(bin(kFixedNames[i]), expected)
+          << options.first << " / " << options.second << ": " << kFixedNames[i];
     }
   }
   EXPECT_TRUE(host.messages.empty());
@@ -81,7 +82,8 @@ TEST_F(DatasetTest, MissingCalibrationFileIsAScenarioError) {
 TEST_F(DatasetTest, CopiesOfReadOnlyInstalledFilesStayReplaceable) {
   namespace fs = std::filesystem;
   for (const char* name : {"radidavo.cod", "radidavo.PCP", "radidavo.TMP", "ZEL.BSN"})
-    fs::permissions(app.file(std::string("bin/") + name), fs::perms::owner_read | fs::perms::group_read);
+    fs::permissions(app.file(std::string("bin/") + name),
+                    fs::perms::owner_read | fs::perms::group_read);
   fs::permissions(app.file("soils/NIXA.sol"), fs::perms::owner_read);
   for (int run = 0; run < 2; ++run) {
     EXPECT_TRUE(selectdataset(session, host));

@@ -1,9 +1,10 @@
+#include "swatin/hrufile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "swatin/hrufile.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -23,8 +24,8 @@ struct HruTest : ::testing::Test {
 TEST_F(HruTest, GoldenFileFor200FeetAnd5Percent) {
   ASSERT_TRUE(writehru(session, host));
   std::vector<std::string> expected = {
-      "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000",
-      "      1.00000", "     60.97561", "      0.05000", "      0.10000"};
+      "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000", "      1.00000",
+      "     60.97561", "      0.05000", "      0.10000"};
   for (int k = 5; k <= 32; ++k) {
     const bool integer = k == 16 || k == 17 || k == 18 || k == 19 || k == 27;
     expected.push_back(integer ? "      0      " : "      0.00000");
@@ -49,7 +50,8 @@ TEST_F(HruTest, SlopeLengthAndSlopeLines) {
     session.plan.slope = slope;
     ASSERT_TRUE(writehru(session, host)) << sl;
     const std::string text = app.read("bin/000010001.hru");
-    const std::string title = "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000\r\n";
+    const std::string title =
+        "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000\r\n";
     const std::string head = title + "      1.00000\r\n" + line3 + "\r\n" + line4 + "\r\n";
     EXPECT_EQ(text.substr(0, head.size()), head) << sl << " " << slope;
   }
@@ -57,7 +59,7 @@ TEST_F(HruTest, SlopeLengthAndSlopeLines) {
 
 TEST_F(HruTest, ValueThatIsNotANumberStopsWithoutWriting) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"abc", "5", "SL"}, {"", "5", "SL"},       {"200", "", "slope"},
+      {"abc", "5", "SL"},     {"", "5", "SL"},     {"200", "", "slope"},
       {"200", "5%", "slope"}, {"1e40", "5", "SL"}, {"200", "1e50", "slope"},
   };
   for (const auto& [sl, slope, field] : cases) {

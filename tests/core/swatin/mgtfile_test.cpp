@@ -1,9 +1,10 @@
+#include "swatin/mgtfile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "swatin/mgtfile.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -77,9 +78,9 @@ TEST_F(MgtTest, TheWorkedExampleByteForByte) {
 TEST_F(MgtTest, PlanWithoutOperationsHasSixteenLines) {
   ASSERT_TRUE(writemgt(session, host));
   // NIXA is group B; MINF 500, not grazed: fourth column 58 - 5.
-  const auto expected = schedule(
-      "0  1   0   0    0.00    0.00    0.00  560.54    0.00   53.00    1.00",
-      "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00053.000");
+  const auto expected =
+      schedule("0  1   0   0    0.00    0.00    0.00  560.54    0.00   53.00    1.00",
+               "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00053.000");
   ASSERT_EQ(expected.size(), 16U);
   EXPECT_EQ(written(), test::crlfText(expected));
   EXPECT_EQ(session.myhide, "53");

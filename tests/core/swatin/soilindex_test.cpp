@@ -1,6 +1,7 @@
+#include "swatin/soilindex.h"
+
 #include <gtest/gtest.h>
 
-#include "swatin/soilindex.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
 

@@ -1,3 +1,5 @@
+#include "swatin/writeinputs.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "app/pipeline.h"
-#include "swatin/writeinputs.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -64,7 +65,7 @@ TEST_F(WriteInputsTest, ScenarioAndSoilFileErrorsLetTheRunGoOn) {
 struct Stop {
   const char* what;
   std::function<void(Session&, const test::TempAppDir&)> spoil;
-  const char* named;  // the error box names this
+  const char* named;   // the error box names this
   bool datasetCopied;  // the stop comes after the dataset copies
 };
 
