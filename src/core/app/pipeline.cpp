@@ -34,16 +34,23 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   // Both guards ran and told the planner themselves; the run adds no message.
   if (result.integrity != 0 || result.checks != 0) return result;
 
+  return runmodelandreport(session, host,
+                           reportPath.empty() ? session.inBin("output.txt") : reportPath, true);
+}
+
+RunResult runmodelandreport(Session& session, Host& host, const std::string& reportPath,
+                            bool showStatus) {
+  RunResult result;
   // From the first write to the last read of the model's output, bin is ours.
   BinLock lock;
   if (!lock.acquire(session.bin(), host)) {
     result.cancelled = true;
-    host.setStatus("Run cancelled");
+    if (showStatus) host.setStatus("Run cancelled");
     return result;
   }
 
   // A writer that stopped the run has told the planner why; no model, no report.
-  if (!writeModelInputs(session, host, true)) {
+  if (!writeModelInputs(session, host, showStatus)) {
     result.writersFailed = true;
     return result;
   }
@@ -51,14 +58,14 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   std::error_code ec;
   std::filesystem::remove(session.inBin("basins.sbs"), ec);
 
-  host.setStatus("Wait one Moment, SWAT Running");
+  if (showStatus) host.setStatus("Wait one Moment, SWAT Running");
   result.modelStarted = runandwait(host, modelProgram(session), session.bin());
-  host.setStatus("Run Complete");
+  if (showStatus) host.setStatus("Run Complete");
 
   // Still under the lock: the report reads the model's output in bin.
-  const std::string path = reportPath.empty() ? session.inBin("output.txt") : reportPath;
-  result.reportWritten = opt.Highout == 1 ? detailedreport(session, host, path, &result.figures)
-                                          : summaryreport(session, host, path, &result.figures);
+  result.reportWritten = session.options.Highout == 1
+                             ? detailedreport(session, host, reportPath, &result.figures)
+                             : summaryreport(session, host, reportPath, &result.figures);
   result.incompleteRun = result.figures.incompleteRun;
   return result;
 }

@@ -27,6 +27,12 @@ struct RunResult {
 // The path of the model program: the override when one is set, else bin/swat2000.exe.
 std::string modelProgram(const Session& session);
 
+// The part of a run from taking bin to the report, which the batch repeats
+// for each plan: writers, model, report. showStatus: the run's own status
+// texts (the batch shows none).
+RunResult runmodelandreport(Session& session, Host& host, const std::string& reportPath,
+                            bool showStatus);
+
 // The run of the RUN button. reportPath empty: bin/output.txt.
 RunResult runswat(Session& session, Host& host, const std::string& reportPath = {});
 

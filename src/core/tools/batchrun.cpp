@@ -1,17 +1,10 @@
 #include "tools/batchrun.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "app/binlock.h"
 #include "app/pipeline.h"
 #include "app/planfile.h"
 #include "app/textfile.h"
 #include "checks/formchecker.h"
 #include "integrity/checkintegrity.h"
-#include "results/detailedreport.h"
-#include "results/summaryreport.h"
-#include "swatin/writeinputs.h"
 #include "tools/batchlist.h"
 
 namespace zel {
@@ -25,16 +18,10 @@ void writeErrorFile(Host& host, const std::string& path, const std::string& prob
 
 // Writers, model and report, with bin held from the first write to the report.
 BatchPlanOutcome runmodel(Session& session, Host& host, const std::string& outputPath) {
-  BinLock lock;
-  if (!lock.acquire(session.bin(), host)) return BatchPlanOutcome::Cancelled;
-  if (!writeModelInputs(session, host, /*showStatus=*/false))
-    return BatchPlanOutcome::WritersStopped;
-  std::error_code ec;
-  std::filesystem::remove(session.inBin("basins.sbs"), ec);
-  runandwait(host, modelProgram(session), session.bin());
-  const bool written = session.options.Highout == 1 ? detailedreport(session, host, outputPath)
-                                                    : summaryreport(session, host, outputPath);
-  return written ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
+  const RunResult r = runmodelandreport(session, host, outputPath, /*showStatus=*/false);
+  if (r.cancelled) return BatchPlanOutcome::Cancelled;
+  if (r.writersFailed) return BatchPlanOutcome::WritersStopped;
+  return r.reportWritten ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
 }
 
 void tally(BatchResult& result, BatchPlanOutcome outcome) {
