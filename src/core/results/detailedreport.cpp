@@ -88,26 +88,16 @@ bool detailedreport(const Session& session, Host& host, const std::string& repor
   lines.push_back("Allowed P Allocation (lb/acre/year): " + plainNumber(allocation, 7));
   lines.push_back("Hay Harvested (ton/acre): " +
                   (r.hayHarvest ? plainNumber(*r.hayHarvest) : std::string("?????")));
-  lines.insert(
-      lines.end(),
-      {
-          "",
-          "",
-          "Month Hay Graze  Litter  Commercial Precip Runoff Sediment  Soluble   Organic    "
-          "Sediment    Total    Available ",
-          "                 N  P2O5   N  P2O5                        Phosphorus Phosphorus "
-          "Phosphorus Phosphorus   Forage  ",
-          "                 ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre)  (lb/acre)  "
-          "(lb/acre)  (lb/acre)(Dry ton/acre)  ",
-          "",
-      });
-  for (int m = 1; m <= 12; ++m) {
-    lines.push_back(monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m));
-    lines.push_back(" ");
-  }
-  lines.push_back(std::string(111, '-'));
-  lines.push_back(annualRow(r, managementTotals(session.plan)));
-  lines.push_back(" ");
+  appendReportTable(
+      lines,
+      {"Month Hay Graze  Litter  Commercial Precip Runoff Sediment  Soluble   Organic    "
+       "Sediment    Total    Available ",
+       "                 N  P2O5   N  P2O5                        Phosphorus Phosphorus "
+       "Phosphorus Phosphorus   Forage  ",
+       "                 ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre)  (lb/acre)  "
+       "(lb/acre)  (lb/acre)(Dry ton/acre)  "},
+      [&](int m) { return monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m); },
+      111, annualRow(r, managementTotals(session.plan)));
   // The verdict is always written in, wherever the report goes.
   auto verdict = verdictLines(f);
   lines.push_back(verdict[0]);

@@ -109,4 +109,17 @@ std::string waterCells(double precip, double runoff, double sediment) {
          FixedField(sediment, "000.000") + "   ";
 }
 
+void appendReportTable(std::vector<std::string>& lines, const std::array<std::string, 3>& headings,
+                       const std::function<std::string(int month)>& monthRow, std::size_t dashes,
+                       const std::string& annualRow) {
+  lines.insert(lines.end(), {"", "", headings[0], headings[1], headings[2], ""});
+  for (int m = 1; m <= 12; ++m) {
+    lines.push_back(monthRow(m));
+    lines.push_back(" ");
+  }
+  lines.push_back(std::string(dashes, '-'));
+  lines.push_back(annualRow);
+  lines.push_back(" ");
+}
+
 }  // namespace zel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,14 @@ bool exceeded(const ReportFigures& f);
 
 // The two verdict lines, the second without anything after it.
 std::array<std::string, 2> verdictLines(const ReportFigures& f);
+
+// The table of a report after its line 17: two empty lines, the three
+// heading lines, an empty line, the twelve month rows (month 1–12) each
+// followed by a line holding one blank, the dashed line, the annual totals
+// row and a line holding one blank.
+void appendReportTable(std::vector<std::string>& lines, const std::array<std::string, 3>& headings,
+                       const std::function<std::string(int month)>& monthRow, std::size_t dashes,
+                       const std::string& annualRow);
 
 // Lines 1–15 of a report: the stamp, the plan and the model's soil group.
 // developerCaption: "Plan Developer: " or "Plan Maker: ".

@@ -60,24 +60,14 @@ bool summaryreport(const Session& session, Host& host, const std::string& report
   lines.push_back("Allowed P Allocation (lb/acre/year): " + FixedField(allocation, "0.00"));
   lines.push_back("Hay Harvested (ton/acre/year): " +
                   (r.hayHarvest ? FixedField(*r.hayHarvest, "0.0") : std::string("?????")));
-  lines.insert(
-      lines.end(),
-      {
-          "",
-          "",
-          "Month Hay Stocking  Litter  Commercial Precip Runoff Sediment   Total     Available ",
-          "            Rate    N  P2O5   N  P2O5                         Phosphorus    Forage  ",
-          "          (AU/acre) ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre) (Dry ton/acre) "
-          " ",
-          "",
-      });
-  for (int m = 1; m <= 12; ++m) {
-    lines.push_back(monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m));
-    lines.push_back(" ");
-  }
-  lines.push_back(std::string(84, '-'));
-  lines.push_back(annualRow(r, managementTotals(session.plan)));
-  lines.push_back(" ");
+  appendReportTable(
+      lines,
+      {"Month Hay Stocking  Litter  Commercial Precip Runoff Sediment   Total     Available ",
+       "            Rate    N  P2O5   N  P2O5                         Phosphorus    Forage  ",
+       "          (AU/acre) ----(Lb/acre)----   (in)   (in)  (t/acre) (lb/acre) "
+       "(Dry ton/acre)  "},
+      [&](int m) { return monthRow(r, session.plan.months[static_cast<std::size_t>(m - 1)], m); },
+      84, annualRow(r, managementTotals(session.plan)));
   lines.push_back(std::string(30, ' '));
 
   // Only the planner's own run, whose report lies in bin, gets the verdict;
