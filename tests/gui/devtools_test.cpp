@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "about/windowset.h"
+#include "mainwindowfixture.h"
 #include "support/envoverride.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
@@ -23,12 +24,7 @@ constexpr const char* kClosing =
     "You do not know the password, This option is for Veldran developers only. You should not "
     "be here. Program closing.";
 
-template <typename W>
-W* child(QWidget* w, const char* name) {
-  W* c = w ? w->findChild<W*>(name) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using zel::test::child;
 
 struct DevToolsTest : ::testing::Test {
   // The password comes from the default unless a test sets it.

@@ -13,6 +13,7 @@
 #include "about/frmsplash.h"
 #include "app/planfile.h"
 #include "app/textfile.h"
+#include "mainwindowfixture.h"
 #include "startup.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
@@ -20,24 +21,9 @@
 
 namespace {
 
-template <typename W>
-W* child(QWidget& w, const char* name) {
-  auto* c = w.findChild<W*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using zel::test::child;
 
-struct MainWindowTest : ::testing::Test {
-  zel::test::TempAppDir app;
-  zel::Session session;
-  zel::test::FakeHost host;
-  std::unique_ptr<MyMain> window;
-
-  void SetUp() override {
-    session.appDir = app.path();
-    window = std::make_unique<MyMain>(session, host);
-  }
-};
+using MainWindowTest = zel::test::MainWindowFixture;
 
 TEST_F(MainWindowTest, TitleDefaultsLabelsAndTooltips) {
   EXPECT_EQ(window->windowTitle(), "ZEL Calculator - Lake Zuzar/Radidavo Basin Version 2.0");

@@ -11,6 +11,7 @@
 #include "about/about.h"
 #include "about/frmsplash.h"
 #include "about/windowset.h"
+#include "mainwindowfixture.h"
 #include "mymain.h"
 #include "support/envoverride.h"
 #include "support/fakehost.h"
@@ -18,12 +19,7 @@
 
 namespace {
 
-template <typename W>
-W* child(QWidget& w, const char* name) {
-  auto* c = w.findChild<W*>(name);
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using zel::test::child;
 
 void click(QWidget* w) {
   ASSERT_NE(w, nullptr);
@@ -49,15 +45,9 @@ QStringList labelTexts(QWidget& w) {
   return texts;
 }
 
-struct WindowsTest : ::testing::Test {
-  zel::test::TempAppDir app;
-  zel::Session session;
-  zel::test::FakeHost host;
-  std::unique_ptr<MyMain> window;
-
+struct WindowsTest : zel::test::MainWindowFixture {
   void SetUp() override {
-    session.appDir = app.path();
-    window = std::make_unique<MyMain>(session, host);
+    MainWindowFixture::SetUp();
     window->show();
   }
   void TearDown() override {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+
+#include "app/session.h"
+#include "mymain.h"
+#include "support/fakehost.h"
+#include "support/tempdir.h"
+
+namespace zel::test {
+
+// The named child of a window, failing the test when there is none.
+template <typename W>
+W* child(QWidget* w, const char* name) {
+  W* c = w ? w->findChild<W*>(name) : nullptr;
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+template <typename W>
+W* child(QWidget& w, const char* name) {
+  return child<W>(&w, name);
+}
+
+// A main window on an application folder of its own, with a recording host.
+struct MainWindowFixture : ::testing::Test {
+  TempAppDir app;
+  Session session;
+  FakeHost host;
+  std::unique_ptr<MyMain> window;
+
+  void SetUp() override {
+    session.appDir = app.path();
+    window = std::make_unique<MyMain>(session, host);
+  }
+};
+
+}  // namespace zel::test
