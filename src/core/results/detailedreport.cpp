@@ -17,13 +17,9 @@ namespace {
 constexpr double kForageFactor = 1.1;
 
 std::string monthRow(const SwatResults& r, const MonthRow& row, int m) {
-  std::string s(kReportMonthNames[static_cast<std::size_t>(m - 1)]);
-  s += "    ";
-  s += row.hay == 1 ? "X" : " ";
-  s += "  ";
+  std::string s = monthLead(row, m) + "  ";
   s += FixedField(monthValue(row.GR), "0.0") + " ";
-  s +=
-      nutrientCells(monthValue(row.LN), monthValue(row.LP), monthValue(row.CN), monthValue(row.CP));
+  s += nutrientCells(row);
   s += waterCells(r.meanPrecip(m), r.meanRunoff(m), r.meanSediment(m));
   s += FixedField(r.meanP(m, Solp), "000.00") + "    ";
   s += FixedField(r.meanP(m, Orgp), "000.00") + "     ";

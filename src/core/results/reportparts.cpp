@@ -122,4 +122,14 @@ void appendReportTable(std::vector<std::string>& lines, const std::array<std::st
   lines.push_back(" ");
 }
 
+std::string nutrientCells(const MonthRow& row) {
+  return nutrientCells(monthValue(row.LN), monthValue(row.LP), monthValue(row.CN),
+                       monthValue(row.CP));
+}
+
+std::string monthLead(const MonthRow& row, int month) {
+  return std::string(kReportMonthNames[static_cast<std::size_t>(month - 1)]) + "    " +
+         (row.hay == 1 ? "X" : " ");
+}
+
 }  // namespace zel

@@ -35,6 +35,12 @@ ManagementTotals managementTotals(const Plan& plan);
 // report row, each followed by its blanks.
 std::string nutrientCells(double litterN, double litterP, double commercialN, double commercialP);
 
+// The same cells for one month of the plan (an empty entry counts as 0).
+std::string nutrientCells(const MonthRow& row);
+
+// The start of a month row: the month's short name, four blanks, the hay mark.
+std::string monthLead(const MonthRow& row, int month);
+
 // The precipitation, runoff and sediment cells of a report row, each followed by its blanks.
 std::string waterCells(double precip, double runoff, double sediment);
 
