@@ -1,20 +1,20 @@
  .Sol file Soil: CLARKSVILLE  ZEL Calculator installation data
  Soil Name: CLARKSVILLE
  Soil Hydrologic Group: B
- Maximum rooting depth(m) : 1800.00
+ Maximum rooting depth(m) : 1500.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
- Texture 1                : SIL-SIL-CL-C
- Depth                [mm]:      150.00      400.00     1100.00     1800.00
- Bulk Density Moist [g/cc]:        1.40        1.57        1.52        1.40
- Ave. AW Incl. Rock Frag  :        0.12        0.09        0.07        0.07
- Ksat. (est.)      [mm/hr]:       12.81        5.50        1.27        0.38
- Organic Carbon [weight %]:        1.50        0.40        0.20        0.10
- Clay           [weight %]:       12.00       12.00       28.00       45.00
- Silt           [weight %]:       60.00       60.00       45.00       30.00
- Sand           [weight %]:       28.00       28.00       27.00       25.00
- Rock Fragments   [vol. %]:       35.00       45.00       55.00       50.00
- Soil Albedo (Moist)      :        0.21        0.46        0.52        0.56
- Erosion K                :        0.17        0.20        0.18        0.15
- Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
+ Texture 1                : SIL-SIL-SIL-L-CL-C
+ Depth                [mm]:      100.00      280.00      430.00      710.00     1300.00     1500.00
+ Bulk Density Moist [g/cc]:        1.37        1.57        1.54        1.57        1.51        1.30
+ Ave. AW Incl. Rock Frag  :        0.14        0.15        0.15        0.07        0.05        0.10
+ Ksat. (est.)      [mm/hr]:       11.08        6.60        4.00        2.84        0.76        0.42
+ Organic Carbon [weight %]:        1.50        0.40        0.30        0.20        0.10        0.10
+ Clay           [weight %]:       12.00       12.00       18.00       22.00       33.00       55.00
+ Silt           [weight %]:       70.00       68.00       64.00       42.00       35.00       25.00
+ Sand           [weight %]:       18.00       20.00       18.00       36.00       32.00       20.00
+ Rock Fragments   [vol. %]:       32.00       20.00       20.00       48.00       60.00       20.00
+ Soil Albedo (Moist)      :        0.21        0.46        0.49        0.52        0.56        0.56
+ Erosion K                :        0.47        0.63        0.55        0.39        0.29        0.16
+ Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00        0.00
                               

@@ -1,20 +1,20 @@
  .Sol file Soil: FATIMA  ZEL Calculator installation data
  Soil Name: FATIMA
  Soil Hydrologic Group: B
- Maximum rooting depth(m) : 1600.00
+ Maximum rooting depth(m) : 1630.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
- Texture 1                : SIL-SICL-SIL
- Depth                [mm]:      400.00     1100.00     1600.00
- Bulk Density Moist [g/cc]:        1.29        1.42        1.51
- Ave. AW Incl. Rock Frag  :        0.19        0.17        0.16
- Ksat. (est.)      [mm/hr]:       16.61        4.88        5.05
- Organic Carbon [weight %]:        2.00        0.80        0.40
- Clay           [weight %]:       20.00       28.00       24.00
- Silt           [weight %]:       62.00       55.00       52.00
- Sand           [weight %]:       18.00       17.00       24.00
- Rock Fragments   [vol. %]:        0.00        0.00        0.00
- Soil Albedo (Moist)      :        0.15        0.35        0.46
- Erosion K                :        0.18        0.21        0.19
- Salinity (EC, Form 5)    :        0.00        0.00        0.00
+ Texture 1                : SIL-SIL-SIL-SIL-SIL
+ Depth                [mm]:      180.00      300.00      760.00     1090.00     1630.00
+ Bulk Density Moist [g/cc]:        1.23        1.30        1.44        1.48        1.53
+ Ave. AW Incl. Rock Frag  :        0.20        0.20        0.19        0.18        0.18
+ Ksat. (est.)      [mm/hr]:       19.48       13.67        6.37        4.93        4.96
+ Organic Carbon [weight %]:        2.30        1.80        0.80        0.50        0.30
+ Clay           [weight %]:       20.00       21.00       22.00       22.00       20.00
+ Silt           [weight %]:       64.00       64.00       63.00       63.00       62.00
+ Sand           [weight %]:       16.00       15.00       15.00       15.00       18.00
+ Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00        0.00
+ Soil Albedo (Moist)      :        0.12        0.17        0.35        0.43        0.49
+ Erosion K                :        0.29        0.36        0.41        0.50        0.52
+ Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

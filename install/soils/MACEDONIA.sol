@@ -1,20 +1,20 @@
  .Sol file Soil: MACEDONIA  ZEL Calculator installation data
  Soil Name: MACEDONIA
- Soil Hydrologic Group: C
- Maximum rooting depth(m) : 1500.00
+ Soil Hydrologic Group: B
+ Maximum rooting depth(m) : 1680.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
- Texture 1                : SIL-SICL-C-C
- Depth                [mm]:      200.00      500.00     1100.00     1500.00
- Bulk Density Moist [g/cc]:        1.39        1.45        1.34        1.31
- Ave. AW Incl. Rock Frag  :        0.18        0.16        0.12        0.11
- Ksat. (est.)      [mm/hr]:       13.68        2.92        0.96        0.64
- Organic Carbon [weight %]:        1.40        0.40        0.20        0.10
- Clay           [weight %]:       16.00       30.00       48.00       52.00
- Silt           [weight %]:       64.00       55.00       35.00       30.00
- Sand           [weight %]:       20.00       15.00       17.00       18.00
- Rock Fragments   [vol. %]:        5.00        5.00       10.00       15.00
- Soil Albedo (Moist)      :        0.23        0.46        0.52        0.56
- Erosion K                :        0.19        0.22        0.17        0.16
- Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
+ Texture 1                : SIL-SIL-SICL-SIC-C
+ Depth                [mm]:      150.00      360.00      510.00     1220.00     1680.00
+ Bulk Density Moist [g/cc]:        1.37        1.50        1.42        1.32        1.30
+ Ave. AW Incl. Rock Frag  :        0.19        0.17        0.13        0.14        0.08
+ Ksat. (est.)      [mm/hr]:       14.74        4.00        1.75        1.49        0.29
+ Organic Carbon [weight %]:        1.50        0.40        0.30        0.20        0.10
+ Clay           [weight %]:       16.00       22.00       34.00       46.00       55.00
+ Silt           [weight %]:       66.00       64.00       54.00       44.00       25.00
+ Sand           [weight %]:       18.00       14.00       12.00       10.00       20.00
+ Rock Fragments   [vol. %]:        2.00        6.00       20.00        4.00       40.00
+ Soil Albedo (Moist)      :        0.21        0.46        0.49        0.52        0.56
+ Erosion K                :        0.46        0.50        0.37        0.26        0.16
+ Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

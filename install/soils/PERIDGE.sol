@@ -1,20 +1,20 @@
  .Sol file Soil: PERIDGE  ZEL Calculator installation data
  Soil Name: PERIDGE
  Soil Hydrologic Group: B
- Maximum rooting depth(m) : 1700.00
+ Maximum rooting depth(m) : 2030.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
- Texture 1                : SIL-SICL-SICL
- Depth                [mm]:      250.00      900.00     1700.00
- Bulk Density Moist [g/cc]:        1.39        1.45        1.46
- Ave. AW Incl. Rock Frag  :        0.20        0.18        0.15
- Ksat. (est.)      [mm/hr]:       12.79        3.18        2.27
- Organic Carbon [weight %]:        1.30        0.40        0.20
- Clay           [weight %]:       16.00       28.00       32.00
- Silt           [weight %]:       68.00       62.00       52.00
- Sand           [weight %]:       16.00       10.00       16.00
- Rock Fragments   [vol. %]:        0.00        0.00        5.00
- Soil Albedo (Moist)      :        0.24        0.46        0.52
- Erosion K                :        0.22        0.28        0.21
- Salinity (EC, Form 5)    :        0.00        0.00        0.00
+ Texture 1                : SIL-SIL-SICL-CL-C
+ Depth                [mm]:      150.00      410.00     1090.00     1520.00     2030.00
+ Bulk Density Moist [g/cc]:        1.41        1.47        1.42        1.51        1.30
+ Ave. AW Incl. Rock Frag  :        0.20        0.19        0.17        0.07        0.13
+ Ksat. (est.)      [mm/hr]:       11.91        3.64        2.47        1.24        1.16
+ Organic Carbon [weight %]:        1.20        0.40        0.30        0.15        0.10
+ Clay           [weight %]:       16.00       24.00       32.00       32.00       50.00
+ Silt           [weight %]:       68.00       66.00       60.00       36.00       38.00
+ Sand           [weight %]:       16.00       10.00        8.00       32.00       12.00
+ Rock Fragments   [vol. %]:        0.00        0.00        1.00       45.00        3.00
+ Soil Albedo (Moist)      :        0.26        0.46        0.49        0.54        0.56
+ Erosion K                :        0.52        0.49        0.40        0.30        0.22
+ Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

@@ -1,20 +1,20 @@
  .Sol file Soil: TALOKA  ZEL Calculator installation data
  Soil Name: TALOKA
  Soil Hydrologic Group: D
- Maximum rooting depth(m) : 1100.00
+ Maximum rooting depth(m) :  710.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.600
- Texture 1                : SIL-SIL-SIC-SICL
- Depth                [mm]:      250.00      450.00     1100.00     1600.00
- Bulk Density Moist [g/cc]:        1.39        1.55        1.46        1.42
- Ave. AW Incl. Rock Frag  :        0.21        0.20        0.13        0.15
- Ksat. (est.)      [mm/hr]:       13.18        6.89        0.30        1.72
- Organic Carbon [weight %]:        1.30        0.40        0.30        0.10
- Clay           [weight %]:       15.00       14.00       45.00       38.00
- Silt           [weight %]:       70.00       70.00       45.00       45.00
- Sand           [weight %]:       15.00       16.00       10.00       17.00
- Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00
- Soil Albedo (Moist)      :        0.24        0.46        0.49        0.56
- Erosion K                :        0.24        0.27        0.22        0.19
- Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
+ Texture 1                : SIL-SIL-SIC-SICL-SICL
+ Depth                [mm]:      200.00      710.00      860.00     1520.00     1980.00
+ Bulk Density Moist [g/cc]:        1.34        1.53        1.45        1.54        1.42
+ Ave. AW Incl. Rock Frag  :        0.21        0.20        0.13        0.15        0.16
+ Ksat. (est.)      [mm/hr]:       15.17        6.90        0.34        0.30        1.88
+ Organic Carbon [weight %]:        1.60        0.50        0.40        0.20        0.10
+ Clay           [weight %]:       16.00       15.00       45.00       38.00       36.00
+ Silt           [weight %]:       70.00       70.00       45.00       50.00       52.00
+ Sand           [weight %]:       14.00       15.00       10.00       12.00       12.00
+ Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00        0.00
+ Soil Albedo (Moist)      :        0.20        0.43        0.46        0.52        0.56
+ Erosion K                :        0.49        0.56        0.34        0.41        0.43
+ Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

@@ -1,20 +1,20 @@
  .Sol file Soil: WABEN  ZEL Calculator installation data
  Soil Name: WABEN
- Soil Hydrologic Group: B
- Maximum rooting depth(m) : 1700.00
+ Soil Hydrologic Group: A
+ Maximum rooting depth(m) : 1830.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
- Texture 1                : SIL-SIL-CL
- Depth                [mm]:      200.00      900.00     1700.00
- Bulk Density Moist [g/cc]:        1.37        1.51        1.52
- Ave. AW Incl. Rock Frag  :        0.13        0.09        0.07
- Ksat. (est.)      [mm/hr]:       12.63        2.27        1.27
- Organic Carbon [weight %]:        1.60        0.40        0.20
- Clay           [weight %]:       14.00       24.00       28.00
- Silt           [weight %]:       60.00       52.00       45.00
- Sand           [weight %]:       26.00       24.00       27.00
- Rock Fragments   [vol. %]:       30.00       45.00       55.00
- Soil Albedo (Moist)      :        0.20        0.46        0.52
- Erosion K                :        0.17        0.19        0.18
- Salinity (EC, Form 5)    :        0.00        0.00        0.00
+ Texture 1                : SIL-SIL-SIL-SIL
+ Depth                [mm]:      130.00      380.00     1020.00     1830.00
+ Bulk Density Moist [g/cc]:        1.37        1.55        1.51        1.58
+ Ave. AW Incl. Rock Frag  :        0.11        0.11        0.07        0.05
+ Ksat. (est.)      [mm/hr]:        7.90        4.03        1.30        1.10
+ Organic Carbon [weight %]:        1.50        0.40        0.30        0.10
+ Clay           [weight %]:       14.00       14.00       22.00       18.00
+ Silt           [weight %]:       66.00       66.00       62.00       62.00
+ Sand           [weight %]:       20.00       20.00       16.00       20.00
+ Rock Fragments   [vol. %]:       45.00       40.00       60.00       70.00
+ Soil Albedo (Moist)      :        0.21        0.46        0.49        0.56
+ Erosion K                :        0.42        0.54        0.48        0.53
+ Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

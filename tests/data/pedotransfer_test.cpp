@@ -93,6 +93,54 @@ TEST(UsleK, SiltErodesMostSandLeastAndOrganicMatterProtects) {
   EXPECT_LT(silt, 0.65);
 }
 
+// Wischmeier and Smith (1978), the example printed with the nomograph: 65 % silt + very fine
+// sand, 5 % sand coarser than 0.1 mm (so 30 % clay), 2.8 % organic matter, fine granular
+// structure (2), slow to moderate permeability (4): K = 0.31.
+TEST(NomographK, ReproducesTheHandbookExample) {
+  Horizon h = horizon(15, 30, 2.8);  // sand 15 = 10 very fine + 5 coarser
+  h.veryFineSand = 10;
+  EXPECT_NEAR(nomographK(h, Structure::FineGranular, Permeability::ModeratelySlow), 0.31, 0.002);
+}
+
+TEST(NomographK, StructureAndPermeabilityStepsAndTheOrganicMatterLimit) {
+  Horizon h = horizon(20, 18, 2.0);
+  h.veryFineSand = 10;
+  const double base = nomographK(h, Structure::FineGranular, Permeability::Moderate);
+  // Each structure class adds 0.0325, each permeability class 0.025.
+  EXPECT_NEAR(nomographK(h, Structure::Blocky, Permeability::Moderate) - base, 0.065, 1e-12);
+  EXPECT_NEAR(nomographK(h, Structure::FineGranular, Permeability::VerySlow) - base, 0.075,
+              1e-12);
+  EXPECT_NEAR(base - nomographK(h, Structure::VeryFineGranular, Permeability::Moderate), 0.0325,
+              1e-12);
+  // Very fine sand erodes like silt.
+  Horizon coarser = h;
+  coarser.veryFineSand = 0;
+  EXPECT_LT(nomographK(coarser, Structure::FineGranular, Permeability::Moderate), base);
+  // The nomograph ends at 4 % organic matter: more does not lower K further.
+  Horizon rich = horizon(20, 18, 4.0), richer = horizon(20, 18, 7.0);
+  rich.veryFineSand = richer.veryFineSand = 10;
+  EXPECT_DOUBLE_EQ(nomographK(richer, Structure::FineGranular, Permeability::Moderate),
+                   nomographK(rich, Structure::FineGranular, Permeability::Moderate));
+  EXPECT_LT(nomographK(rich, Structure::FineGranular, Permeability::Moderate), base);
+  // A coarse, rapidly permeable sand does not go below zero.
+  Horizon sand = horizon(95, 2, 0.5);
+  EXPECT_GE(nomographK(sand, Structure::VeryFineGranular, Permeability::Rapid), 0.0);
+}
+
+TEST(PermeabilityClass, UsesTheInchPerHourLimits) {
+  struct Row {
+    double mmPerHour;
+    Permeability cls;
+  };
+  const Row rows[] = {{0.5, Permeability::VerySlow},     {1.53, Permeability::Slow},
+                      {5.0, Permeability::Slow},         {5.09, Permeability::ModeratelySlow},
+                      {15.2, Permeability::ModeratelySlow}, {15.3, Permeability::Moderate},
+                      {50.7, Permeability::Moderate},    {50.9, Permeability::ModeratelyRapid},
+                      {152.5, Permeability::Rapid}};
+  for (const Row& r : rows)
+    EXPECT_EQ(permeabilityClass(r.mmPerHour), r.cls) << r.mmPerHour;
+}
+
 TEST(DetMath, AgreesWithTheLibraryToTheLastDigitsOverTheRangeUsed) {
   for (double x = 1e-12; x < 1e6; x *= 1.37) {
     const double ref = std::log(x);

@@ -5,6 +5,7 @@
 
 #include "data/datafiles.h"
 #include "generate.h"
+#include "soils.h"
 #include "support/tempdir.h"
 #include "weather.h"
 
@@ -45,13 +46,34 @@ TEST(Generators, SameSeedSameRecordAndAnotherSeedAnotherRecord) {
 }
 
 TEST(Generators, RefuseABrokenSoilTable) {
-  TempDir tables;
-  tables.write("soil-series.txt", "BATES|B|950|0.50|well drained|x|y|z\n");
-  tables.write("soil-layers.txt", "BATES|A|300|soil|18|forty|2.2|1|1|\n");
-  TempDir out;
-  EXPECT_THROW(datagen::generateAll(out.path(), tables.path()), std::runtime_error);
-  tables.write("soil-layers.txt", "NOSUCH|A|300|soil|18|45|2.2|1|1|\n");
-  EXPECT_THROW(datagen::generateAll(out.path(), tables.path()), std::runtime_error);
+  const std::string series = "BATES|B|why|840|0.50|well drained|x|y|z\n";
+  const std::string layer = "BATES|A|230|soil|20|38|13|2.3|0|1|2|3|\n";
+  {  // the sound pair is accepted
+    TempDir tables;
+    tables.write("soil-series.txt", series);
+    tables.write("soil-layers.txt", layer);
+    EXPECT_EQ(datagen::loadSoils(tables.path()).size(), 1U);
+  }
+  struct Case {
+    const char* what;
+    std::string series, layers;
+  };
+  const Case cases[] = {
+      {"a word for a number", series, "BATES|A|230|soil|20|forty|13|2.3|0|1|2|3|\n"},
+      {"a layer of an unknown series", series, "NOSUCH|A|230|soil|20|38|13|2.3|0|1|2|3|\n"},
+      {"a series without layers", series + "MOKO|D|why|250|0.50|w|x|y|z\n", layer},
+      {"a group that is no letter A-D", "BATES|C/D|why|840|0.50|w|x|y|z\n", layer},
+      {"a structure class outside 1-4", series, "BATES|A|230|soil|20|38|13|2.3|0|1|5|3|\n"},
+      {"a permeability class outside 1-6", series, "BATES|A|230|soil|20|38|13|2.3|0|1|2|7|\n"},
+      {"more very fine sand than sand", series, "BATES|A|230|soil|20|38|43|2.3|0|1|2|3|\n"},
+      {"the former eight-column series line", "BATES|B|950|0.50|well drained|x|y|z\n", layer},
+  };
+  for (const Case& c : cases) {
+    TempDir tables;
+    tables.write("soil-series.txt", c.series);
+    tables.write("soil-layers.txt", c.layers);
+    EXPECT_THROW(datagen::loadSoils(tables.path()), std::runtime_error) << c.what;
+  }
 }
 
 }  // namespace

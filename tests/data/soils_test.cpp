@@ -112,5 +112,76 @@ TEST(SoilFiles, EverySeriesHasAFileInTheModelLayoutWithSoundLayers) {
   }
 }
 
+
+// Rows worked by hand from the Official Series Descriptions (in /soil-osd of the shared
+// references), independently of the generator. Surface K is the Wischmeier-Smith nomograph,
+//   100 K = 2.1e-4 M^1.14 (12 - OM) + 3.25 (structure - 2) + 2.5 (permeability - 3),
+//   M = (silt + very fine sand) (100 - clay), OM = 1.724 OC,
+// with very fine sand taken as half the sand of silty textures and a quarter of the sand of
+// sandy ones, as the layer table does.
+struct HandRow {
+  const char* name;
+  const char* group;
+  double rootDepth;  // mm
+  const char* texture;
+  std::vector<double> depths;  // mm
+  double surfaceK;
+  double surfaceRock;  // vol. %
+};
+const HandRow kHandRows[] = {
+    // Fragipan. CAPTINA OSD: Ap 0-23 silt loam, weak medium granular (structure 3), 10YR 4/3
+    // (OC 1.2 %); BE 23-36 silt loam; Bt 36-64 silty clay loam; 2Btx 64-147 silty clay loam,
+    // brittle (fragipan, roots stop at 64 cm); 3Bt 147-203 extremely gravelly clay. Moderately
+    // well drained, no water table within 60 cm named; Ksat moderately high above the
+    // fragipan (permeability 3) and moderately low in it: group C.
+    // Surface: clay 15, silt 68, sand 17, vfs 8 -> M = 76 x 85 = 6460, M^1.14 = 22063;
+    // OM 2.07 -> 2.1e-4 x 22063 x 9.93 = 46.01; + 3.25 (structure 3) + 0 = 49.26 -> K 0.49.
+    {"CAPTINA", "C", 640, "SIL-SIL-SICL-SICL-C", {230, 360, 640, 1470, 2030}, 0.49, 0},
+    // Claypan. TALOKA OSD: A 0-20 silt loam, weak medium granular (3), 10YR 3/2 (OC 1.6 %);
+    // E1, E2 20-71 silt loam (albic); Bt1 71-86 silty clay, Bt2, Bt3 86-152 and BC 152-198
+    // silty clay loam. Perched water table at 30-61 cm and Ksat low: group D; roots stop at
+    // the abrupt claypan at 71 cm. The OSD's one class (very slow) is the claypan's, so the A
+    // takes the class of its own conductivity: Saxton-Rawls, sand 14, clay 16, OM 2.76:
+    // 15.2 mm/h, just under 0.6 in/h (15.24 mm/h): class 4.
+    // Surface: vfs 7 -> M = 77 x 84 = 6468, M^1.14 = 22094; 2.1e-4 x 22094 x 9.24 = 42.88;
+    // + 3.25 + 2.5 = 48.63 -> K 0.49.
+    {"TALOKA", "D", 710, "SIL-SIL-SIC-SICL-SICL", {200, 710, 860, 1520, 1980}, 0.49, 0},
+    // Bedrock. HECTOR OSD: A1 0-5 gravelly fine sandy loam (25 %) and A2 5-15 fine sandy loam
+    // (30 %), moderate medium granular (3); Bw 15-38 fine sandy loam (14 %); hard sandstone
+    // (lithic contact) at 38 cm: group D, roots stop at 38 cm; permeability moderately rapid
+    // (2). Surface: clay 10, silt 28, sand 62, vfs 16, OC 1.3 (OM 2.24) -> M = 44 x 90 =
+    // 3960, M^1.14 = 12629; 2.1e-4 x 12629 x 9.76 = 25.88; + 3.25 - 2.5 = 26.63 -> K 0.27.
+    {"HECTOR", "D", 380, "SL-SL-WB", {150, 380, 530}, 0.27, 29},
+    // Dual group. DENNIS OSD: somewhat poorly drained, perched water table with its top at
+    // 30-76 cm from December to April, Ksat moderately low: C/D, undrained D. No restrictive
+    // layer: roots to the bottom of the profile (198 cm). A 0-28 silt loam, moderate medium
+    // and fine granular (3), 10YR 3/2 (OC 2.0); AB, BA 28-43 silty clay loam; Bt 43-127 clay;
+    // Bt5, C 127-198 silty clay loam. The A's own conductivity (sand 20, clay 22, OM 3.45):
+    // 15.0 mm/h, class 4. Surface: vfs 10 -> M = 68 x 78 = 5304, M^1.14 = 17622;
+    // 2.1e-4 x 17622 x 8.55 = 31.65 (OM 3.45, under the nomograph's 4 % limit);
+    // + 3.25 + 2.5 = 37.40 -> K 0.37.
+    {"DENNIS", "D", 1980, "SIL-SICL-C-SICL", {280, 430, 1270, 1980}, 0.37, 0},
+};
+
+TEST(SoilFiles, HandWorkedSeriesMatchTheirOfficialDescriptions) {
+  const auto groups = indexGroups();
+  for (const HandRow& h : kHandRows) {
+    SCOPED_TRACE(h.name);
+    const std::string file = installed(std::string("soils/") + h.name + ".sol");
+    const auto lines = crlfLines(file);
+    ASSERT_EQ(lines.size(), 20U);
+    EXPECT_EQ(groups.at(h.name).at(0), h.group);
+    EXPECT_EQ(lines[2], std::string(" Soil Hydrologic Group: ") + h.group);
+    EXPECT_DOUBLE_EQ(std::stod(lines[3].substr(27)), h.rootDepth);
+    EXPECT_EQ(lines[6].substr(28), h.texture);
+    EXPECT_EQ(fields(lines[7], file), h.depths);
+    const auto rock = fields(lines[15], file);
+    const auto k = fields(lines[17], file);
+    ASSERT_FALSE(k.empty());
+    EXPECT_NEAR(k[0], h.surfaceK, 0.006);
+    EXPECT_DOUBLE_EQ(rock.at(0), h.surfaceRock);
+  }
+}
+
 }  // namespace
 }  // namespace zel::test

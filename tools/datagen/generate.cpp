@@ -56,13 +56,24 @@ std::vector<std::string> generateAll(const std::string& outDir, const std::strin
 }
 
 std::vector<std::string> soilDocTable(const std::string& tableDir) {
+  const auto soils = loadSoils(tableDir);
   std::vector<std::string> lines = {
-      "| Series | Group | Taxonomic class | Drainage class | Root-restricting layer | "
-      "Horizons: depth (cm), texture, rock fragments | Source | Assumptions |",
-      "|---|---|---|---|---|---|---|---|",
+      "| Series | Group | Why (NEH 630 ch. 7) | K nomograph | K EPIC |",
+      "|---|---|---|---|---|",
   };
-  char buf[128];
-  for (const auto& s : loadSoils(tableDir)) {
+  char buf[160];
+  for (const auto& s : soils) {
+    const SoilLayer& top = s.layers.front();
+    std::snprintf(buf, sizeof buf, " | %.2f | %.2f |", layerK(top),
+                  top.rock ? 0.0 : usleK(top.material));
+    lines.push_back("| " + s.name + " | " + s.group + " | " + s.groupReason + buf);
+  }
+  lines.push_back("");
+  lines.push_back(
+      "| Series | Taxonomic class | Drainage class and water table | Restrictive layer | "
+      "Horizons: depth (cm), texture, rock fragments | OSD facts used |");
+  lines.push_back("|---|---|---|---|---|---|");
+  for (const auto& s : soils) {
     std::string horizons;
     double top = 0;
     for (const auto& l : s.layers) {
@@ -77,9 +88,8 @@ std::vector<std::string> soilDocTable(const std::string& tableDir) {
       }
       top = l.bottom;
     }
-    lines.push_back("| " + s.name + " | " + s.group + " | " + s.taxonomy + " | " + s.drainage +
-                    " | " + s.restriction + " | " + horizons + " | USDA-NRCS OSD " + s.name +
-                    "; group: SSURGO | " + s.assumptions + " |");
+    lines.push_back("| " + s.name + " | " + s.taxonomy + " | " + s.drainage + " | " +
+                    s.restriction + " | " + horizons + " | " + s.osdFacts + " |");
   }
   return lines;
 }

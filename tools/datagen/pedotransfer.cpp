@@ -64,6 +64,37 @@ double usleK(const Horizon& h) {
   return fcsand * fclsi * forgc * fhisand;
 }
 
+Permeability permeabilityClass(double ksat) {
+  constexpr double kMmPerInch = 25.4;
+  const double inPerHour = ksat / kMmPerInch;
+  if (inPerHour < 0.06) return Permeability::VerySlow;
+  if (inPerHour < 0.2) return Permeability::Slow;
+  if (inPerHour < 0.6) return Permeability::ModeratelySlow;
+  if (inPerHour < 2.0) return Permeability::Moderate;
+  if (inPerHour < 6.0) return Permeability::ModeratelyRapid;
+  return Permeability::Rapid;
+}
+
+// Wischmeier, Johnson and Cross (1971), as printed with the nomograph in Wischmeier and
+// Smith (1978), Agriculture Handbook 537, p. 10:
+//   100 K = 2.1e-4 M^1.14 (12 - a) + 3.25 (b - 2) + 2.5 (c - 3)
+//   M = (% silt + % very fine sand) (100 - % clay)   [% of the fine earth, silt 0.002-0.05 mm,
+//                                                     very fine sand 0.05-0.10 mm]
+//   a = organic matter, % by weight (the nomograph stops at 4 %)
+//   b = structure class 1-4, c = permeability class 1-6 (rapid to very slow)
+// K comes out in US customary units, ton acre h / (hundreds of acre ft tonf in), the units
+// the model reads (times 0.1317 gives t ha h / (ha MJ mm)). It is the K of the fine earth;
+// the model applies its own coarse-fragment factor from the rock column. The equation was
+// fitted for up to 70 % silt + very fine sand; above that it is extended as it stands.
+double nomographK(const Horizon& h, Structure structure, Permeability permeability) {
+  const double m = (h.silt + h.veryFineSand) * (100.0 - h.clay);
+  const double om = std::min(h.organicCarbon * kOmPerOc, 4.0);
+  const double k100 = (m > 0 ? 2.1e-4 * detPow(m, 1.14) * (12.0 - om) : 0.0) +
+                      3.25 * (static_cast<int>(structure) - 2) +
+                      2.5 * (static_cast<int>(permeability) - 3);
+  return std::max(k100 / 100.0, 0.0);
+}
+
 const char* textureClass(double clay, double silt, double sand) {
   if (silt + 1.5 * clay < 15) return "S";
   if (silt + 2 * clay < 30) return "LS";

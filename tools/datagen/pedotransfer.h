@@ -7,6 +7,7 @@ struct Horizon {
   double clay = 0;           // % of fine earth
   double silt = 0;           // % of fine earth
   double sand = 0;           // % of fine earth (100 - clay - silt)
+  double veryFineSand = 0;   // % of fine earth, 0.05-0.10 mm (part of sand)
   double organicCarbon = 0;  // weight %
   double rock = 0;           // rock fragments, volume %
   double densityFactor = 1;  // > 1 for dense horizons (fragipan, claypan)
@@ -25,8 +26,29 @@ Hydraulics saxtonRawls(const Horizon& h);
 // model's national soil database.
 double moistAlbedo(double organicCarbon);
 
-// USLE soil erodibility after Williams (1995), the model's own estimate.
+// USLE soil erodibility after Williams (1995), the EPIC estimate from texture and
+// carbon alone. Kept to compare with the nomograph (docs/soils.md).
 double usleK(const Horizon& h);
+
+// Soil structure classes of the erodibility nomograph.
+enum class Structure { VeryFineGranular = 1, FineGranular = 2, MediumGranular = 3, Blocky = 4 };
+// Permeability classes of the erodibility nomograph, from rapid (1) to very slow (6).
+enum class Permeability {
+  Rapid = 1,
+  ModeratelyRapid = 2,
+  Moderate = 3,
+  ModeratelySlow = 4,
+  Slow = 5,
+  VerySlow = 6
+};
+
+// The nomograph's permeability class of a saturated conductivity in mm/h (class limits
+// 0.06, 0.2, 0.6, 2 and 6 in/h).
+Permeability permeabilityClass(double ksatMmPerHour);
+
+// USLE soil erodibility K of the fine earth from the Wischmeier-Smith nomograph, the
+// way soil surveys estimate it; US customary units (see pedotransfer.cpp).
+double nomographK(const Horizon& h, Structure structure, Permeability permeability);
 
 // USDA texture class abbreviation (SIL, SICL, C ...).
 const char* textureClass(double clay, double silt, double sand);

@@ -36,19 +36,22 @@ std::string row(const char* label, const std::vector<double>& values) {
 
 std::vector<SoilSeries> loadSoils(const std::string& dir) {
   std::vector<SoilSeries> all;
-  for (const auto& r : mustRead(dir + "/soil-series.txt", 8)) {
+  for (const auto& r : mustRead(dir + "/soil-series.txt", 9)) {
     SoilSeries s;
     s.name = r[0];
     s.group = r[1];
-    s.maxRoot = number(r[2]);
-    s.crack = number(r[3]);
-    s.drainage = r[4];
-    s.restriction = r[5];
-    s.taxonomy = r[6];
-    s.assumptions = r[7];
+    if (s.group != "A" && s.group != "B" && s.group != "C" && s.group != "D")
+      throw std::runtime_error(s.name + ": hydrologic group \"" + s.group + "\" is not A-D");
+    s.groupReason = r[2];
+    s.maxRoot = number(r[3]);
+    s.crack = number(r[4]);
+    s.drainage = r[5];
+    s.restriction = r[6];
+    s.taxonomy = r[7];
+    s.osdFacts = r[8];
     all.push_back(std::move(s));
   }
-  for (const auto& r : mustRead(dir + "/soil-layers.txt", 10)) {
+  for (const auto& r : mustRead(dir + "/soil-layers.txt", 13)) {
     SoilSeries* owner = nullptr;
     for (auto& s : all)
       if (s.name == r[0]) owner = &s;
@@ -61,12 +64,38 @@ std::vector<SoilSeries> loadSoils(const std::string& dir) {
     l.material.clay = number(r[4]);
     l.material.silt = number(r[5]);
     l.material.sand = 100.0 - l.material.clay - l.material.silt;
-    l.material.organicCarbon = number(r[6]);
-    l.material.rock = number(r[7]);
-    l.material.densityFactor = number(r[8]);
-    if (l.rock) l.rockKsat = number(r[9]);
+    l.material.veryFineSand = number(r[6]);
+    l.material.organicCarbon = number(r[7]);
+    l.material.rock = number(r[8]);
+    l.material.densityFactor = number(r[9]);
+    if (l.rock) {
+      l.rockKsat = number(r[12]);
+    } else {
+      if (l.material.veryFineSand < 0 || l.material.veryFineSand > l.material.sand)
+        throw std::runtime_error(r[0] + " " + r[1] + ": very fine sand outside 0 to sand");
+      const double structure = number(r[10]);
+      if (structure < 1 || structure > 4 || structure != static_cast<int>(structure))
+        throw std::runtime_error(r[0] + " " + r[1] + ": structure class " + r[10] + " not 1-4");
+      l.structure = static_cast<Structure>(static_cast<int>(structure));
+      if (r[11] == "-") {
+        // The OSD states no class for this horizon (its one class is that of a restrictive
+        // layer below): the class of the fine earth's estimated conductivity.
+        Horizon fineEarth = l.material;
+        fineEarth.rock = 0;
+        l.permeability = permeabilityClass(saxtonRawls(fineEarth).ksat);
+      } else {
+        const double permeability = number(r[11]);
+        if (permeability < 1 || permeability > 6 ||
+            permeability != static_cast<int>(permeability))
+          throw std::runtime_error(r[0] + " " + r[1] + ": permeability class " + r[11] +
+                                   " not 1-6");
+        l.permeability = static_cast<Permeability>(static_cast<int>(permeability));
+      }
+    }
     owner->layers.push_back(std::move(l));
   }
+  for (const auto& s : all)
+    if (s.layers.empty()) throw std::runtime_error(s.name + ": no layers");
   return all;
 }
 
@@ -77,6 +106,10 @@ std::string textureText(const SoilSeries& s) {
     text += l.rock ? "WB" : textureClass(l.material.clay, l.material.silt, l.material.sand);
   }
   return text;
+}
+
+double layerK(const SoilLayer& l) {
+  return l.rock ? 0.0 : nomographK(l.material, l.structure, l.permeability);
 }
 
 std::vector<std::string> solLines(const SoilSeries& s) {
@@ -94,7 +127,7 @@ std::vector<std::string> solLines(const SoilSeries& s) {
       bd.push_back(hy.bulkDensity);
       awc.push_back(hy.availWater);
       ksat.push_back(hy.ksat);
-      k.push_back(usleK(h));
+      k.push_back(layerK(l));
     }
     oc.push_back(h.organicCarbon);
     clay.push_back(h.clay);

@@ -12,18 +12,21 @@ struct SoilLayer {
   double bottom = 0;  // mm
   bool rock = false;  // bedrock or weathered bedrock below the soil
   Horizon material;
+  Structure structure = Structure::Blocky;            // soil horizons only
+  Permeability permeability = Permeability::Moderate;  // soil horizons only
   double rockKsat = 0;  // mm/h, rock layers only
 };
 
 struct SoilSeries {
   std::string name;
-  std::string group;   // A-D
+  std::string group;   // A-D; of undrained land where the criteria give a dual group
+  std::string groupReason;
   double maxRoot = 0;  // mm
   double crack = 0.5;
   std::string drainage;
   std::string restriction;
   std::string taxonomy;
-  std::string assumptions;
+  std::string osdFacts;  // what of the series' OSD the lines rest on
   std::vector<SoilLayer> layers;
 };
 
@@ -37,5 +40,7 @@ std::vector<std::string> solLines(const SoilSeries& s);
 std::vector<std::string> soilIndexLines(const std::vector<SoilSeries>& all);
 // The texture of each layer joined with "-" (SIL-SICL-C), rock as "WB".
 std::string textureText(const SoilSeries& s);
+// Erosion K of a layer: the nomograph for soil, 0 for rock.
+double layerK(const SoilLayer& l);
 
 }  // namespace zel::datagen
