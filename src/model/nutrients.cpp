@@ -247,8 +247,6 @@ Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double 
   if (amount <= 0 || layers.empty()) return a;
   double shares[2] = {layers.size() > 1 ? surfaceFraction : 1.0,
                       layers.size() > 1 ? 1 - surfaceFraction : 0.0};
-  double nutrients = f.mineralN + f.mineralP + f.organicN + f.organicP;
-  double manureMatter = f.organicN + f.organicP > 0 ? std::max(0.0, 1 - nutrients) : 0.0;
   for (std::size_t k = 0; k < 2; ++k) {
     double m = amount * shares[k];
     if (m <= 0) continue;
@@ -261,9 +259,6 @@ Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double 
     l.orgNActive += 0.5 * m * f.organicN;
     l.orgPFresh += 0.5 * m * f.organicP;
     l.orgPHumic += 0.5 * m * f.organicP;
-    // Manure is mostly organic matter besides its N and P: on the surface it
-    // covers the soil and decays like plant residue.
-    l.residue += m * manureMatter;
   }
   a.nitrogen = amount * (f.mineralN + f.organicN);
   a.phosphorus = amount * (f.mineralP + f.organicP);

@@ -72,18 +72,12 @@ bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength) {
   if (!p.growing || !p.crop) return false;
   bool shortDay = dayLength < dormancyDayLength;
   if (shortDay && !p.dormant) {
+    // Dormancy of a perennial as the published model has it (SWAT
+    // theoretical documentation, section 5:1.2): the share BM_DIEOFF of the
+    // biomass dies and goes to the residue with its N and P; the rest rests,
+    // still standing and grazeable, with the leaf area cut to ALAI_MIN.
     p.dormant = true;
-    // The tops die back to the leaf area the plant keeps through dormancy and
-    // stay standing, still covering the soil, until they fall; of what is
-    // left, the share BM_DIEOFF dies and goes to the residue.
-    double above = p.aboveGround();
-    double leafArea = std::max(p.lai, p.laiSeasonMax);
-    double keptShare = leafArea > 0 ? std::min(1.0, p.crop->laiMin / leafArea) : 0.0;
     double n = 0, ph = 0;
-    double tops = removeBiomass(p, above * (1 - keptShare), &n, &ph);
-    p.standingDead += tops;
-    p.deadN += n;
-    p.deadP += ph;
     double dead = removeBiomass(p, p.biomass * std::clamp(p.crop->dieOff, 0.0, 1.0), &n, &ph);
     addResidue(hru.layers[0], dead, n, ph);
     p.lai = std::min(p.lai, p.crop->laiMin);
@@ -155,17 +149,6 @@ double removeBiomass(PlantState& plant, double mass, double* nitrogen, double* p
   if (nitrogen) *nitrogen = n;
   if (phosphorus) *phosphorus = ph;
   return mass;
-}
-
-void dropStandingDead(HruState& hru) {
-  PlantState& p = hru.plant;
-  if (p.standingDead <= 0) return;
-  double mass = kStandingDeadFall * p.standingDead;
-  double n = kStandingDeadFall * p.deadN, ph = kStandingDeadFall * p.deadP;
-  p.standingDead -= mass;
-  p.deadN -= n;
-  p.deadP -= ph;
-  addResidue(hru.layers[0], mass, n, ph);
 }
 
 void addResidue(Layer& surface, double mass, double nitrogen, double phosphorus) {

@@ -10,9 +10,16 @@ struct CurveNumberSet {
   double cn1 = 0, cn2 = 0, cn3 = 0;
 };
 
-// CN2 adjusted for slope, CN1 and CN3 from it, and the shape coefficients from
-// the profile's field capacity and saturation (mm above the wilting point).
-CurveNumberSet curveNumbers(double cn2, double slope, double fieldCap, double saturation);
+// CN1 and CN3 from CN2, and the shape coefficients from the profile's field
+// capacity and saturation (mm above the wilting point).
+//
+// CN2 is not adjusted for slope. The adjustment of Williams (1995) raises
+// CN2 on slopes steeper than 5 %; the published model leaves it out by
+// default, and on its referee field runoff does not move with slope or slope
+// length. Plot measurements on grassland show the same: under a sward,
+// runoff depends on cover and infiltration far more than on slope, and the
+// curve numbers of NEH-4 for pasture carry no slope term.
+CurveNumberSet curveNumbers(double cn2, double fieldCap, double saturation);
 
 // Daily retention parameter for the profile's soil water (mm above wilting point).
 double retention(const CurveNumberSet& cn, double profileWater);
