@@ -215,6 +215,8 @@ Simulation simulate(const Inputs& in) {
     }
   };
 
+  std::vector<int> opDays(in.management.ops.size(), 0);
+  int opYear = -1;
   for (const DayWeather& w : in.weather.days) {
     int m = monthOfDay(w.year, w.day);
     if (open && (w.year != month.year || m != month.month)) {
@@ -233,9 +235,17 @@ Simulation simulate(const Inputs& in) {
     if (!open || w.year != month.year || m != month.month) month = PeriodRecord{w.year, m, {}};
     open = true;
 
+    if (w.year != opYear) {
+      // Each operation's day of the year, worked out once a year.
+      opYear = w.year;
+      for (std::size_t k = 0; k < opDays.size(); ++k) {
+        const Operation& op = in.management.ops[k];
+        opDays[k] = dayOfYear(w.year, op.month, op.day);
+      }
+    }
     Values day{};
-    for (const Operation& op : in.management.ops) {
-      if (dayOfYear(w.year, op.month, op.day) == w.day) applyOperation(op, hru, in, day, storage.flows);
+    for (std::size_t k = 0; k < opDays.size(); ++k) {
+      if (opDays[k] == w.day) applyOperation(in.management.ops[k], hru, in, day, storage.flows);
     }
     if (hru.cn2 != cnOf) {
       // A planting may carry its own curve number; the retention follows it.
