@@ -5,17 +5,17 @@ namespace swat {
 // Topographic factor LS of the universal soil loss equation (dimensionless)
 // from the slope length (m) and steepness (m/m): (L/22.1)^m (65.41 sin^2 a +
 // 4.56 sin a + 0.065), m = 0.6 (1 - exp(-35.835 slope)) (Wischmeier and
-// Smith 1978; exponent after Williams 1995, SWAT theoretical documentation
-// eq. 4:1.1.11).
+// Smith 1978; exponent after Williams 1995, as in the SWAT theoretical
+// documentation).
 double lsFactor(double slopeLength, double slope);
 
 // C factor of soil with nothing on it (dimensionless): the published
 // model's bare-soil value, ln 0.8 = -0.2231 (SWAT theoretical documentation,
-// section 4:1, after Wischmeier and Smith 1978).
+// erosion, after Wischmeier and Smith 1978).
 inline constexpr double kBareSoilC = 0.8;
 
 // Decay of the C factor with the cover on the soil, 1/(kg/ha) (SWAT
-// theoretical documentation, eq. 4:1.1.4).
+// theoretical documentation).
 inline constexpr double kCoverDecay = 0.00115;
 
 // Weight of the standing plant in the soil cover (dimensionless): the
@@ -23,17 +23,17 @@ inline constexpr double kCoverDecay = 0.00115;
 inline constexpr double kStandingCoverShare = 0.8;
 
 // Soil cover that shields against raindrops, kg/ha: 0.8 x standing biomass
-// (living and dead) + residue lying on the soil.
+// + residue lying on the soil.
 double erosionCover(double standingKgHa, double residueKgHa);
 
 // Cover and management factor C of the universal soil loss equation
 // (dimensionless) from the soil cover (kg/ha) and the plant's minimum C
 // (USLE_C of crop.dat): C = exp((ln 0.8 - ln Cmin) exp(-0.00115 cover) + ln Cmin)
-// (SWAT theoretical documentation, eq. 4:1.1.4).
+// (SWAT theoretical documentation).
 double coverFactor(double coverKgHa, double cMin);
 
 // Coarse fragment factor CFRG = exp(-0.053 rock %) of the top layer
-// (dimensionless; Simanton et al. 1984, SWAT theoretical documentation eq. 4:1.1.15).
+// (dimensionless; Simanton et al. 1984, SWAT theoretical documentation).
 double rockFactor(double rockPercent);
 
 // Sediment yield by the modified universal soil loss equation (MUSLE,
@@ -54,7 +54,7 @@ double usle(double rain, double halfHourShare, double k, double c, double p, dou
 
 // Enrichment ratio of sediment-attached nutrients (dimensionless) from the
 // sediment concentration in the runoff, 0.78 conc^-0.2468 with conc in Mg/m3
-// (Menzel 1980, SWAT theoretical documentation eq. 4:2.2.3), kept within
+// (Menzel 1980, SWAT theoretical documentation), kept within
 // 1-3.5 (the project's bounds); fixed when given (> 0).
 double enrichmentRatio(double sedimentT, double areaHa, double runoffMm, double fixed);
 

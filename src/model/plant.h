@@ -5,12 +5,13 @@
 
 namespace swat {
 
-// Potential plant transpiration, mm: a share of the potential
-// evapotranspiration growing with leaf area up to LAI 3.
+// Potential plant transpiration, mm: PET x LAI / 3 up to LAI 3, then PET
+// (Ritchie 1972; SWAT theoretical documentation, evapotranspiration).
 double potentialTranspiration(double pet, double lai);
 
 // Soil cover share that shields the soil from evaporation, from the cover
-// above it (standing biomass and residue, kg/ha).
+// above it (standing biomass and residue, kg/ha): 1 - exp(-5.0e-5 cover)
+// (SWAT theoretical documentation, soil evaporation).
 double soilCoverShare(double coverKgHa);
 
 struct GrowthDay {

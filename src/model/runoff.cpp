@@ -7,20 +7,20 @@ namespace swat {
 
 CurveNumberSet curveNumbers(double cn2, double fc, double sat) {
   CurveNumberSet c;
-  // CN3 from CN2 (Hawkins et al. 1985; SWAT theoretical documentation eq. 2:1.1.5).
+  // CN3 from CN2 (Hawkins et al. 1985; SWAT theoretical documentation).
   auto wetOf = [](double cn) { return std::min(99.0, cn * std::exp(0.00673 * (100 - cn))); };
   // CN2 is taken as given, not adjusted for slope: see runoff.h.
   double cn2s = std::clamp(cn2, 1.0, 99.0);
   c.cn2 = cn2s;
   c.cn3 = wetOf(cn2s);
-  // CN1 from CN2 (Neitsch et al., SWAT theoretical documentation eq. 2:1.1.4).
+  // CN1 from CN2 (Neitsch et al., SWAT theoretical documentation).
   double cn1 = cn2s - 20 * (100 - cn2s) / (100 - cn2s + std::exp(2.533 - 0.0636 * (100 - cn2s)));
   c.cn1 = std::max(cn1, 0.4 * cn2s);
   c.smax = 254 * (100 / c.cn1 - 1);
   c.s3 = 254 * (100 / c.cn3 - 1);
   // Retention S = 254 (100/CN - 1) mm (SCS curve number, NEH-4 chapter 10).
   // Shape coefficients of the soil-moisture method (SWAT theoretical
-  // documentation eqs. 2:1.1.6-2:1.1.9): retention is s3 at field capacity and
+  // documentation): retention is s3 at field capacity and
   // 2.54 mm at saturation.
   fc = std::max(fc, 1e-3);
   sat = std::max(sat, fc + 1e-3);

@@ -33,7 +33,7 @@ TEST(Snow, FallsBelowSftmpAndMeltsByDegreeDaysWithTheSeasonsFactor) {
   EXPECT_EQ(cold.snow, 12);
 
   // Melt = b_mlt x cover x ((T_pack + T_max) / 2 - SMTMP) (degree-day method,
-  // SWAT theoretical documentation eq. 1:2.5.2); b_mlt runs from SMFMN on
+  // SWAT theoretical documentation); b_mlt runs from SMFMN on
   // December 21 to SMFMX on June 21.
   const struct {
     int day;
@@ -70,10 +70,10 @@ TEST(Groundwater, RechargeArrivesWholeAndBaseflowRecedesByAlpha) {
   EXPECT_NEAR(recharge, 20, 1e-6) << "the delay spreads recharge out, loses none";
   EXPECT_NEAR(deep, kDeepShare * 20, 1e-6);
   EXPECT_NEAR(h.shallowAquifer + h.deepAquifer + baseflow + revap, 20, 1e-6) << "water is kept";
-  // First day: recharge = (1 - exp(-1/delay)) x seepage (SWAT eq. 2:9.2.1).
+  // First day: recharge = (1 - exp(-1/delay)) x seepage (SWAT theoretical documentation).
   HruState first;
   EXPECT_NEAR(aquiferDay(first, 20, 0).recharge, (1 - std::exp(-1 / kGwDelayDays)) * 20, 1e-12);
-  // Long after the recharge, baseflow recedes by exp(-alpha) a day (eq. 2:9.2.3)
+  // Long after the recharge, baseflow recedes by exp(-alpha) a day 
   // unless revap takes the aquifer below its threshold first.
   double before = flows[400], after = flows[401];
   if (before > 0 && after > 0) {
@@ -100,7 +100,7 @@ Layer soilLayer(double top, double bottom) {
 
 TEST(Nitrate, LeavesWithTheMobileWaterAsInTheMixingEquation) {
   // Nitrate carried by w mm of mobile water from a layer holding N kg/ha:
-  // N (1 - exp(-w / ((1 - anion exclusion) x saturation))) (SWAT eq. 4:2.1.2).
+  // N (1 - exp(-w / ((1 - anion exclusion) x saturation))) (SWAT theoretical documentation).
   std::vector<Layer> layers{soilLayer(0, 100)};
   layers[0].nitrate = 50;
   WaterRouting water;
@@ -183,7 +183,7 @@ TEST(Musle, TakesTheEventsRunoffVolumeInCubicMetres) {
 
 TEST(PeakRate, ModifiedRationalFormula) {
   // q = alpha_tc Q A / (3.6 tc), alpha_tc = 1 - exp(2 tc ln(1 - alpha_0.5))
-  // (SWAT eqs. 2:3.1.1 and 2:3.2.4). With tc = 0.5 h, alpha_tc = alpha_0.5.
+  // (SWAT theoretical documentation). With tc = 0.5 h, alpha_tc = alpha_0.5.
   double q = peakRunoffRate(25, 0.1619, 0.5, 0.3);
   EXPECT_NEAR(q, 0.3 * 25 * 0.1619 / (3.6 * 0.5), 1e-12);
   // A longer time of concentration catches more of the storm but spreads it.
@@ -193,9 +193,9 @@ TEST(PeakRate, ModifiedRationalFormula) {
 }
 
 TEST(TimeOfConcentration, OverlandFlowPlusTheOutletChannel) {
-  // Overland: L^0.6 n^0.6 / (18 slope^0.3) h (SWAT eq. 2:3.2.3); channel,
+  // Overland: L^0.6 n^0.6 / (18 slope^0.3) h (SWAT theoretical documentation); channel,
   // about the field's width long, grassed (n 0.05): 0.62 L n^0.75 /
-  // (A^0.125 slope^0.375) h (eq. 2:3.2.6). The referee field: 61 m at 5 %,
+  // (A^0.125 slope^0.375) h . The referee field: 61 m at 5 %,
   // n 0.10, 0.1619 km2: 0.403 h overland + 0.102 h in the channel.
   double tc = timeOfConcentration(61, 0.05, 0.10, 0.1619);
   EXPECT_NEAR(tc, 0.505, 0.005);
@@ -250,7 +250,7 @@ struct Sward {
 };
 
 TEST(PlantGrowth, RadiationUseEfficiencyTimesInterceptedRadiation) {
-  // Growth = RUE x 0.5 H (1 - exp(-k LAI)) (Monteith 1977; SWAT eqs. 5:2.1.1-2)
+  // Growth = RUE x 0.5 H (1 - exp(-k LAI)) (Monteith 1977; SWAT theoretical documentation)
   // with no stress at the optimal temperature and the transpiration met.
   Sward s;
   double radiation = 20;  // MJ/m2
