@@ -58,14 +58,12 @@ TEST(Groundwater, RechargeArrivesWholeAndBaseflowRecedesByAlpha) {
   HruState h;
   double recharge = 0, deep = 0, baseflow = 0, revap = 0;
   // 20 mm leave the profile on one day; nothing after.
-  std::vector<double> flows;
   for (int day = 0; day < 3000; ++day) {
     AquiferDay a = aquiferDay(h, day == 0 ? 20 : 0, 4);
     recharge += a.recharge;
     deep += a.deep;
     baseflow += a.baseflow;
     revap += a.revap;
-    flows.push_back(a.baseflow);
   }
   EXPECT_NEAR(recharge, 20, 1e-6) << "the delay spreads recharge out, loses none";
   EXPECT_NEAR(deep, kDeepShare * 20, 1e-6);
@@ -73,15 +71,22 @@ TEST(Groundwater, RechargeArrivesWholeAndBaseflowRecedesByAlpha) {
   // First day: recharge = (1 - exp(-1/delay)) x seepage (SWAT theoretical documentation).
   HruState first;
   EXPECT_NEAR(aquiferDay(first, 20, 0).recharge, (1 - std::exp(-1 / kGwDelayDays)) * 20, 1e-12);
-  // Long after the recharge, baseflow recedes by exp(-alpha) a day 
-  // unless revap takes the aquifer below its threshold first.
-  double before = flows[400], after = flows[401];
-  if (before > 0 && after > 0) {
-    double expected = std::exp(-kAlphaBf);
-    double lagged = std::exp(-1 / kGwDelayDays);
-    EXPECT_LE(after / before, std::max(expected, lagged) + 1e-6);
-    EXPECT_GT(after / before, 0.9);
-  }
+  // With no recharge coming in, baseflow recedes by exp(-alpha) a day
+  // (Hooghoudt 1940) and leaves the aquifer.
+  HruState dry;
+  dry.shallowAquifer = 50;
+  dry.baseflowPrev = 2;
+  AquiferDay r = aquiferDay(dry, 0, 0);
+  EXPECT_NEAR(r.baseflow, 2 * std::exp(-kAlphaBf), 1e-12);
+  EXPECT_NEAR(dry.shallowAquifer, 50 - r.baseflow, 1e-12);
+  EXPECT_EQ(r.revap, 0) << "no PET, no revap";
+  // Revap takes GW_REVAP of PET from an aquifer above REVAPMN.
+  HruState wet;
+  wet.shallowAquifer = 50;
+  EXPECT_NEAR(aquiferDay(wet, 0, 5).revap, kRevapCoef * 5, 1e-12);
+  HruState low;
+  low.shallowAquifer = 0.5 * kRevapThreshold;
+  EXPECT_EQ(aquiferDay(low, 0, 5).revap, 0) << "below REVAPMN";
 }
 
 // Nitrate movement -------------------------------------------------------
