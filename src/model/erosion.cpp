@@ -12,11 +12,15 @@ double lsFactor(double slopeLength, double slope) {
   return std::pow(slopeLength / 22.1, m) * (65.41 * s * s + 4.56 * s + 0.065);
 }
 
-double coverFactor(double cover, double cMin, double cBare) {
-  cBare = std::clamp(cBare, 0.001, 1.0);
-  cMin = std::clamp(cMin, 0.001, cBare);
+double erosionCover(double standing, double residue) {
+  return kStandingCoverShare * std::max(0.0, standing) + std::max(0.0, residue);
+}
+
+double coverFactor(double cover, double cMin) {
+  cMin = std::clamp(cMin, 0.001, kBareSoilC);
   double lnMin = std::log(cMin);
-  return std::exp((std::log(cBare) - lnMin) * std::exp(-0.00115 * std::max(0.0, cover)) + lnMin);
+  return std::exp((std::log(kBareSoilC) - lnMin) * std::exp(-kCoverDecay * std::max(0.0, cover)) +
+                  lnMin);
 }
 
 double rockFactor(double rockPercent) {
@@ -26,7 +30,9 @@ double rockFactor(double rockPercent) {
 double musle(double runoffMm, double peakRate, double areaHa, double k, double c, double p,
              double ls, double rock) {
   if (runoffMm <= 0 || peakRate <= 0) return 0;
-  return 11.8 * std::pow(runoffMm * peakRate * areaHa, 0.56) * k * c * p * ls * rock;
+  const double m3PerMmHa = 10;  // 1 mm over 1 ha
+  double volume = runoffMm * areaHa * m3PerMmHa;
+  return 11.8 * std::pow(volume * peakRate, 0.56) * k * c * p * ls * rock;
 }
 
 double usle(double rain, double halfHourShare, double k, double c, double p, double ls,

@@ -4,7 +4,9 @@
 
 namespace swat {
 
-// The published defaults for an HRU without a groundwater file.
+// The published defaults for an HRU without a groundwater file (SWAT input
+// documentation, .gw file): GW_DELAY days, ALPHA_BF 1/day, RCHRG_DP share,
+// GWQMN mm, REVAPMN mm, GW_REVAP share of PET.
 constexpr double kGwDelayDays = 31;       // delay between the profile and the aquifer
 constexpr double kAlphaBf = 0.048;        // baseflow recession constant, 1/day
 constexpr double kDeepShare = 0.05;       // share of recharge to the deep aquifer

@@ -4,10 +4,16 @@
 
 #include "inputerror.h"
 #include "textinput.h"
+#include "swatin/mgtlayout.h"
 
 namespace swat {
 
 namespace {
+
+namespace mgt = zel::mgt;
+
+std::size_t first(mgt::Columns c) { return static_cast<std::size_t>(c.first); }
+std::size_t last(mgt::Columns c) { return static_cast<std::size_t>(c.last); }
 
 int wholeAt(const InputFile& file, int n, std::size_t first, std::size_t last,
             const std::string& what, int low, int high) {
@@ -32,38 +38,48 @@ double amountAt(const InputFile& file, int n, std::size_t first, std::size_t las
   return v;
 }
 
+int wholeAt(const InputFile& file, int n, mgt::Columns c, const std::string& what, int low,
+            int high) {
+  return wholeAt(file, n, first(c), last(c), what, low, high);
+}
+
+double amountAt(const InputFile& file, int n, mgt::Columns c, const std::string& what, double low,
+                double high) {
+  return amountAt(file, n, first(c), last(c), what, low, high);
+}
+
 Operation readOperation(const InputFile& file, int n) {
   Operation op;
   op.line = n;
-  op.month = wholeAt(file, n, 1, 4, "month", 1, 12);
-  op.day = wholeAt(file, n, 5, 8, "day", 1, 31);
-  op.code = wholeAt(file, n, 17, 20, "operation code", 0, 99);
+  op.month = wholeAt(file, n, mgt::kMonth, "month", 1, 12);
+  op.day = wholeAt(file, n, mgt::kDay, "day", 1, 31);
+  op.code = wholeAt(file, n, mgt::kOpCode, "operation code", 0, 99);
   switch (op.code) {
     case kPlant:
-      op.heatUnits = amountAt(file, n, 21, 28, "heat units", 1, 1e5);
-      op.plantCode = wholeAt(file, n, 29, 32, "plant code", 1, 9999);
-      if (!trimmed(columns(file.line(n), 67, 72)).empty())
-        op.cnop = amountAt(file, n, 67, 72, "curve number", 0, 99.9);
+      op.heatUnits = amountAt(file, n, mgt::kHeatUnits, "heat units", 1, 1e5);
+      op.plantCode = wholeAt(file, n, mgt::kPlantCode, "plant code", 1, 9999);
+      if (!trimmed(columns(file.line(n), first(mgt::kPlantCurveNumber), last(mgt::kPlantCurveNumber))).empty())
+        op.cnop = amountAt(file, n, mgt::kPlantCurveNumber, "curve number", 0, 99.9);
       break;
     case kFertilise:
-      op.surfaceFraction = amountAt(file, n, 21, 28, "fraction in the top 10 mm", 0, 1);
-      op.fertCode = wholeAt(file, n, 29, 32, "fertiliser code", 1, 9999);
-      op.amount = amountAt(file, n, 33, 40, "fertiliser amount [kg/ha]", 0, 1e5);
+      op.surfaceFraction = amountAt(file, n, mgt::kSurfaceShare, "fraction in the top 10 mm", 0, 1);
+      op.fertCode = wholeAt(file, n, mgt::kFertCode, "fertiliser code", 1, 9999);
+      op.amount = amountAt(file, n, mgt::kFertAmount, "fertiliser amount [kg/ha]", 0, 1e5);
       break;
     case kTill:
-      op.tillCode = wholeAt(file, n, 29, 32, "tillage code", 1, 9999);
+      op.tillCode = wholeAt(file, n, mgt::kTillCode, "tillage code", 1, 9999);
       break;
     case kHarvest:
-      op.harvestIndex = amountAt(file, n, 21, 28, "harvested share", 0, 1);
-      op.harvestEfficiency = amountAt(file, n, 33, 40, "harvest efficiency", 0, 1);
+      op.harvestIndex = amountAt(file, n, mgt::kHarvestIndex, "harvested share", 0, 1);
+      op.harvestEfficiency = amountAt(file, n, mgt::kHarvestEfficiency, "harvest efficiency", 0, 1);
       break;
     case kGraze:
-      op.eaten = amountAt(file, n, 21, 28, "biomass eaten [kg/ha/day]", 0, 1e5);
-      op.grazingDays = wholeAt(file, n, 29, 32, "days grazed", 0, 366);
-      op.trampled = amountAt(file, n, 33, 40, "biomass trampled [kg/ha/day]", 0, 1e5);
-      op.manure = amountAt(file, n, 49, 56, "manure [kg/ha/day]", 0, 1e5);
+      op.eaten = amountAt(file, n, mgt::kEaten, "biomass eaten [kg/ha/day]", 0, 1e5);
+      op.grazingDays = wholeAt(file, n, mgt::kGrazingDays, "days grazed", 0, 366);
+      op.trampled = amountAt(file, n, mgt::kTrampled, "biomass trampled [kg/ha/day]", 0, 1e5);
+      op.manure = amountAt(file, n, mgt::kManure, "manure [kg/ha/day]", 0, 1e5);
       op.manureCode =
-          op.manure > 0 ? wholeAt(file, n, 57, 60, "manure fertiliser code", 1, 9999) : 0;
+          op.manure > 0 ? wholeAt(file, n, mgt::kManureCode, "manure fertiliser code", 1, 9999) : 0;
       break;
     default:
       throw InputError(file.name, n, "unknown operation code " + std::to_string(op.code));
@@ -76,9 +92,9 @@ Operation readOperation(const InputFile& file, int n) {
 Management readManagement(const std::string& folder) {
   InputFile file = readInputFile(folder, "000010001.mgt");
   Management m;
-  // Line 2: eleven fields of widths 1, 3, 4, 4 and seven times 8.
-  m.minBiomass = amountAt(file, 2, 37, 44, "minimum biomass for grazing [kg/ha]", 0, 1e6);
-  m.cn2 = numberAt(file, 2, 53, 60, "curve number CN2");
+  // Line 2: eleven fields (the layout).
+  m.minBiomass = amountAt(file, 2, mgt::kMinBiomass, "minimum biomass for grazing [kg/ha]", 0, 1e6);
+  m.cn2 = numberAt(file, 2, first(mgt::kCn2), last(mgt::kCn2), "curve number CN2");
   if (m.cn2 < 1 || m.cn2 > 99.9)
     throw InputError(file.name, 2, "curve number CN2 must lie from 1 to 99.9");
   for (int n = 3; n <= file.count(); ++n) {

@@ -3,10 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "swatin/mgtlayout.h"
+
 namespace swat {
 
-// Operation codes of the management file.
-enum OpCode { kPlant = 1, kFertilise = 3, kTill = 6, kHarvest = 7, kGraze = 9 };
+// Operation codes of the management file (its layout is shared with the writer).
+inline constexpr int kPlant = zel::mgt::kPlant;
+inline constexpr int kFertilise = zel::mgt::kFertilise;
+inline constexpr int kTill = zel::mgt::kTill;
+inline constexpr int kHarvest = zel::mgt::kHarvest;
+inline constexpr int kGraze = zel::mgt::kGraze;
 
 // One scheduled operation; it takes place on its date every year.
 struct Operation {

@@ -7,13 +7,19 @@ namespace swat {
 
 namespace {
 
+// The N and P cycles of the SWAT theoretical documentation, nitrogen and
+// phosphorus chapters, after EPIC (Jones et al. 1984; Seligman
+// and van Keulen 1981).
 const double kTopLayer = 10;                 // mm
-const double kActiveNShare = 0.02;           // of humic organic N in the active pool
-const double kHumusRate = 1e-5;              // active-stable humus exchange, 1/day
-const double kPSorptionRate = 0.1;           // labile-active exchange, share of the imbalance a day
-const double kPStableRate = 0.0006;          // active-stable exchange, 1/day
-const double kDenitrificationWetness = 1.1;  // soil water / field capacity
+const double kActiveNShare = 0.02;           // of humic organic N in the active pool (fraction)
+const double kHumusRate = 1e-5;              // active-stable humus exchange, 1/day 
+const double kPSorptionRate = 0.1;           // labile-active exchange, share of the imbalance a day 
+const double kPStableRate = 0.0006;          // active-stable exchange, 1/day 
+const double kDenitrificationWetness = 1.1;  // soil water / field capacity, the published threshold
+const double kDenitrificationRate = 1.4;     // 1/day per % organic carbon 
+const double kFreshToMineral = 0.8;          // decayed fresh organic matter mineralised 
 
+// Nutrient cycling temperature factor, 0.1-1 (SWAT theoretical documentation).
 double temperatureFactor(double t) {
   if (t <= 0) return 0;
   return 0.9 * t / (t + std::exp(9.93 - 0.312 * t)) + 0.1;
@@ -30,6 +36,8 @@ Layer makeLayer(const SoilLayerData& d, double top, double bottom, const BasinPa
   l.clay = d.clay;
   l.rock = d.rock;
   l.usleK = d.usleK;
+  // Wilting point 0.4 clay% x bulk density / 100 (SWAT theoretical documentation);
+  // porosity 1 - bulk density / 2.65 Mg/m3 (particle density).
   double wilting = 0.4 * d.clay * d.bulkDensity / 100;
   double porosity = 1 - d.bulkDensity / 2.65;
   porosity = std::max(porosity, wilting + d.awc + 0.01);
@@ -62,6 +70,9 @@ std::vector<Layer> initialLayers(const SoilProfile& soil, const ChemData& chem,
     Layer& l = layers[k];
     std::size_t i = std::min<std::size_t>(source[k], 9);
     l.nitrate = l.kgPerHa(chem.nitrate[i] > 0 ? chem.nitrate[i] : 7 * std::exp(-l.bottom / 1000));
+    // Starting pools (SWAT theoretical documentation): nitrate 7 exp(-z/1000)
+    // mg/kg, humic N = 10^4 C% / 14 mg/kg (C:N 14), organic P = humic N / 8,
+    // labile P 5 mg/kg.
     double humicN = l.kgPerHa(chem.organicN[i] > 0 ? chem.organicN[i] : 1e4 * l.carbon / 14);
     l.orgNActive = kActiveNShare * humicN;
     l.orgNStable = humicN - l.orgNActive;
@@ -108,6 +119,9 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
     l.orgNActive -= toStable;
     l.orgNStable += toStable;
     d.activeToStableN += toStable;
+    // Humus mineralisation: CMN (1/day) x sqrt(temperature x water factor)
+    // x active organic N (SWAT theoretical documentation); organic P in step
+    // with 1.4 x CMN.
     double minN = b.cmn * rate * l.orgNActive;
     l.orgNActive -= minN;
     l.nitrate += minN;
@@ -123,6 +137,9 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
     if (l.residue > 0 || l.orgNFresh > 0 || l.orgPFresh > 0) {
       double cn = l.orgNFresh + l.nitrate > 0 ? 0.58 * l.residue / (l.orgNFresh + l.nitrate) : 0;
       double cp = l.orgPFresh + l.labileP > 0 ? 0.58 * l.residue / (l.orgPFresh + l.labileP) : 0;
+      // Residue decay (SWAT theoretical documentation): RSDCO times the least of
+      // the C:N (against 25) and C:P (against 200) factors, the residue's
+      // carbon 0.58 of its mass, times the temperature-water factor.
       double nutrientFactor =
           std::min({std::exp(-0.693 * (cn - 25) / 25), std::exp(-0.693 * (cp - 200) / 200), 1.0});
       double decay = std::clamp(b.rsdco * nutrientFactor * rate, 0.0, 1.0);
@@ -130,18 +147,18 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
       double decN = decay * l.orgNFresh, decP = decay * l.orgPFresh;
       l.orgNFresh -= decN;
       l.orgPFresh -= decP;
-      l.nitrate += 0.8 * decN;
-      l.orgNActive += 0.2 * decN;
-      l.labileP += 0.8 * decP;
-      l.orgPHumic += 0.2 * decP;
-      d.freshToMineralN += 0.8 * decN;
-      d.freshToLabileP += 0.8 * decP;
+      l.nitrate += kFreshToMineral * decN;
+      l.orgNActive += (1 - kFreshToMineral) * decN;
+      l.labileP += kFreshToMineral * decP;
+      l.orgPHumic += (1 - kFreshToMineral) * decP;
+      d.freshToMineralN += kFreshToMineral * decN;
+      d.freshToLabileP += kFreshToMineral * decP;
     }
 
     // Denitrification where drainage leaves the soil wetter than field capacity.
     double wetness = l.fieldCap > 0 ? l.water / l.fieldCap : 0;
     if (wetness >= kDenitrificationWetness && l.nitrate > 0) {
-      double dn = l.nitrate * (1 - std::exp(-1.4 * tf * l.carbon));
+      double dn = l.nitrate * (1 - std::exp(-kDenitrificationRate * tf * l.carbon));
       l.nitrate -= dn;
       d.denitrified += dn;
     }
@@ -197,6 +214,8 @@ NitrateDay moveNitrate(std::vector<Layer>& layers, const WaterRouting& water, do
 double percolatePhosphorus(std::vector<Layer>& layers, const WaterRouting& water, double pperco) {
   if (layers.size() < 2) return 0;
   Layer& top = layers[0];
+  // P percolation (SWAT theoretical documentation): labile P x
+  // percolation mm / (10 x bulk density Mg/m3 x depth mm x PPERCO m3/Mg).
   double moved = top.labileP * water.percolation[0] / (10 * top.bulkDensity * top.thick * pperco);
   moved = std::clamp(moved, 0.0, top.labileP);
   top.labileP -= moved;
@@ -206,6 +225,8 @@ double percolatePhosphorus(std::vector<Layer>& layers, const WaterRouting& water
 
 double solublePhosphorusRunoff(Layer& surface, double runoff, double phoskd) {
   if (runoff <= 0) return 0;
+  // Soluble P in surface runoff (SWAT theoretical documentation): labile P kg/ha x runoff mm
+  // / (bulk density Mg/m3 x depth mm x PHOSKD m3/Mg).
   double lost = surface.labileP * runoff / (surface.bulkDensity * surface.thick * phoskd);
   lost = std::clamp(lost, 0.0, surface.labileP);
   surface.labileP -= lost;
@@ -229,6 +250,10 @@ double takeFrom(double amount, std::initializer_list<double*> pools) {
 SedimentNutrients sedimentNutrients(Layer& surface, double sedimentTPerHa, double enrichment) {
   SedimentNutrients s;
   if (sedimentTPerHa <= 0) return s;
+  // Loading function of McElroy et al. (1976) and Williams and Hann (1978),
+  // SWAT theoretical documentation: conc. in the top layer x sediment t/ha x
+  // enrichment ratio; here the pool kg/ha times the share of the layer's
+  // soil mass that leaves.
   // kg/ha of a pool of the top layer carried by sedimentTPerHa of its soil
   double soilMass = 10 * surface.bulkDensity * surface.thick;  // t/ha in the layer
   auto carried = [&](double pool) { return pool * sedimentTPerHa / soilMass * enrichment; };
@@ -247,8 +272,6 @@ Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double 
   if (amount <= 0 || layers.empty()) return a;
   double shares[2] = {layers.size() > 1 ? surfaceFraction : 1.0,
                       layers.size() > 1 ? 1 - surfaceFraction : 0.0};
-  double nutrients = f.mineralN + f.mineralP + f.organicN + f.organicP;
-  double manureMatter = f.organicN + f.organicP > 0 ? std::max(0.0, 1 - nutrients) : 0.0;
   for (std::size_t k = 0; k < 2; ++k) {
     double m = amount * shares[k];
     if (m <= 0) continue;
@@ -261,9 +284,6 @@ Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& f, double 
     l.orgNActive += 0.5 * m * f.organicN;
     l.orgPFresh += 0.5 * m * f.organicP;
     l.orgPHumic += 0.5 * m * f.organicP;
-    // Manure is mostly organic matter besides its N and P: on the surface it
-    // covers the soil and decays like plant residue.
-    l.residue += m * manureMatter;
   }
   a.nitrogen = amount * (f.mineralN + f.organicN);
   a.phosphorus = amount * (f.mineralP + f.organicP);

@@ -18,14 +18,18 @@ namespace {
 
 const double kEstablishedBiomass = 1000;  // kg/ha
 const double kEstablishedResidue = 1000;  // kg/ha
+// N and P shares of the established sward's residue (kg/kg): the published
+// model's starting residue shares.
+const double kResidueNShare = 0.0015;
+const double kResiduePShare = 0.0003;
 
-void plant(const Operation& op, HruState& hru, const Inputs& in) {
+void plant(const Operation& op, HruState& hru, const Inputs& in, NutrientFlows& flows) {
   PlantState& p = hru.plant;
   const CropRecord& crop = in.crops.at(op.plantCode);
   // A perennial already in the field starts a new season; otherwise it is sown.
   if (!p.growing || p.crop != &crop) {
     // Whatever stood of an earlier plant falls to the surface.
-    addResidue(hru.layers[0], p.standingDead, p.deadN, p.deadP);
+    addResidue(hru.layers[0], p.biomass, p.nitrogen, p.phosphorus);
     p = PlantState{};
     p.crop = &crop;
     p.growing = true;
@@ -35,8 +39,10 @@ void plant(const Operation& op, HruState& hru, const Inputs& in) {
       p.biomass = kEstablishedBiomass;
       p.nitrogen = kEstablishedBiomass * crop.bn3;
       p.phosphorus = kEstablishedBiomass * crop.bp3;
-      addResidue(hru.layers[0], kEstablishedResidue, 0.0015 * kEstablishedResidue,
-                 0.0003 * kEstablishedResidue);
+      addResidue(hru.layers[0], kEstablishedResidue, kResidueNShare * kEstablishedResidue,
+                 kResiduePShare * kEstablishedResidue);
+      flows.establishedN += p.nitrogen + kResidueNShare * kEstablishedResidue;
+      flows.establishedP += p.phosphorus + kResiduePShare * kEstablishedResidue;
     }
   }
   p.heatUnits = op.heatUnits;
@@ -47,7 +53,7 @@ void plant(const Operation& op, HruState& hru, const Inputs& in) {
   if (op.cnop > 0) hru.cn2 = op.cnop;
 }
 
-void harvest(const Operation& op, HruState& hru, Values& day) {
+void harvest(const Operation& op, HruState& hru, Values& day, NutrientFlows& flows) {
   PlantState& p = hru.plant;
   if (!p.growing) return;
   double n = 0, ph = 0;
@@ -56,15 +62,18 @@ void harvest(const Operation& op, HruState& hru, Values& day) {
   double left = cut - taken;
   double share = cut > 0 ? left / cut : 0;
   addResidue(hru.layers[0], left, n * share, ph * share);
+  flows.harvestedN += n * (1 - share);
+  flows.harvestedP += ph * (1 - share);
   day[YLD] += taken / 1000;
 }
 
 }  // namespace
 
-void applyOperation(const Operation& op, HruState& hru, const Inputs& in, Values& day) {
+void applyOperation(const Operation& op, HruState& hru, const Inputs& in, Values& day,
+                    NutrientFlows& flows) {
   switch (op.code) {
     case kPlant:
-      plant(op, hru, in);
+      plant(op, hru, in, flows);
       break;
     case kFertilise: {
       Applied a =
@@ -79,7 +88,7 @@ void applyOperation(const Operation& op, HruState& hru, const Inputs& in, Values
       break;
     }
     case kHarvest:
-      harvest(op, hru, day);
+      harvest(op, hru, day, flows);
       break;
     case kGraze: {
       GrazingState& g = hru.grazing;
@@ -95,18 +104,21 @@ void applyOperation(const Operation& op, HruState& hru, const Inputs& in, Values
   }
 }
 
-void grazeDay(HruState& hru, double minBiomass, Values& day) {
+void grazeDay(HruState& hru, double minBiomass, Values& day, NutrientFlows& flows) {
   GrazingState& g = hru.grazing;
   if (g.daysLeft <= 0) return;
   --g.daysLeft;
   PlantState& p = hru.plant;
+  // The whole plant's biomass is compared, as the published model does.
   if (!p.growing || p.biomass <= minBiomass) return;
   double spare = p.biomass - minBiomass;
-  double eaten = std::min(g.eaten, spare);
-  removeBiomass(p, eaten, nullptr, nullptr);
+  double eatenN = 0, eatenP = 0;
+  double eaten = removeBiomass(p, std::min(g.eaten, spare), &eatenN, &eatenP);
   double n = 0, ph = 0;
   double trampled = removeBiomass(p, std::min(g.trampled, spare - eaten), &n, &ph);
   addResidue(hru.layers[0], trampled, n, ph);
+  flows.grazedN += eatenN;
+  flows.grazedP += eatenP;
   if (g.manureFert) {
     Applied a = applyFertiliser(hru.layers, *g.manureFert, g.manure, 1.0);
     day[NGRZ] += a.nitrogen;

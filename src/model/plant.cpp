@@ -9,7 +9,8 @@ namespace swat {
 
 namespace {
 
-// The curve x / (x + exp(a - b x)) through two points; used for leaf area
+// The curve x / (x + exp(a - b x)) through two points (EPIC, Williams et al.
+// 1984; SWAT theoretical documentation, plant growth); used for leaf area
 // development and for the optimal nutrient shares over the season.
 struct Shape {
   double a = 0, b = 0;
@@ -27,13 +28,18 @@ struct Shape {
 };
 
 // Optimal share of a nutrient in the biomass at a stage of the season, falling
-// from the seedling share s1 through s2 at half the season to s3 at maturity.
+// from the seedling share s1 through s2 at half the season to s3 at maturity
+// (kg/kg; BN1-3 and BP1-3 of crop.dat; SWAT theoretical documentation,
+// nutrient uptake).
 double optimalShare(double s1, double s2, double s3, double phu) {
   if (s1 <= s3) return s3;
   Shape shape(0.5, 1 - (s2 - s3) / (s1 - s3), 1.0, 1 - 0.00001 / (s1 - s3));
   return (s1 - s3) * (1 - shape.at(phu)) + s3;
 }
 
+// Temperature stress, 0-1, from the day's mean against TBASE and TOPT (deg C):
+// 1 - exp(-0.1054 (Topt - T)^2 / (T - Tbase)^2) below the optimum and its
+// mirror above (SWAT theoretical documentation, growth constraints).
 double temperatureStress(double tav, double tbase, double topt) {
   if (tav <= tbase) return 1;
   if (tav <= topt) {
@@ -48,7 +54,10 @@ double temperatureStress(double tav, double tbase, double topt) {
 }
 
 // Nutrient stress from the supply against the demand of the day's growth:
-// none when it is met, rising steeply as the supply falls short.
+// none when it is met, rising steeply as the supply falls short, the
+// scaling phi / (phi + exp(3.535 - 0.02597 phi)) of the published N and P
+// stress with phi the percentage supplied (SWAT theoretical documentation,
+// growth constraints; the project takes the day's supply against demand).
 double nutrientStress(double supplied, double demand) {
   if (demand <= 1e-9) return 0;
   double phi = 100 * supplied / demand;
@@ -72,18 +81,12 @@ bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength) {
   if (!p.growing || !p.crop) return false;
   bool shortDay = dayLength < dormancyDayLength;
   if (shortDay && !p.dormant) {
+    // Dormancy of a perennial as the published model has it (SWAT
+    // theoretical documentation, dormancy): the share BM_DIEOFF of the
+    // biomass dies and goes to the residue with its N and P; the rest rests,
+    // still standing and grazeable, with the leaf area cut to ALAI_MIN.
     p.dormant = true;
-    // The tops die back to the leaf area the plant keeps through dormancy and
-    // stay standing, still covering the soil, until they fall; of what is
-    // left, the share BM_DIEOFF dies and goes to the residue.
-    double above = p.aboveGround();
-    double leafArea = std::max(p.lai, p.laiSeasonMax);
-    double keptShare = leafArea > 0 ? std::min(1.0, p.crop->laiMin / leafArea) : 0.0;
     double n = 0, ph = 0;
-    double tops = removeBiomass(p, above * (1 - keptShare), &n, &ph);
-    p.standingDead += tops;
-    p.deadN += n;
-    p.deadP += ph;
     double dead = removeBiomass(p, p.biomass * std::clamp(p.crop->dieOff, 0.0, 1.0), &n, &ph);
     addResidue(hru.layers[0], dead, n, ph);
     p.lai = std::min(p.lai, p.crop->laiMin);
@@ -107,6 +110,9 @@ GrowthDay growPlant(HruState& hru, const BasinParams& basin, double tav, double 
   g.tempStress = temperatureStress(tav, c.tbase, c.topt);
   g.waterStress = demand > 0 ? std::clamp(1 - transpired / demand, 0.0, 1.0) : 0;
 
+  // Intercepted photosynthetically active radiation, 0.5 H (1 - exp(-k LAI))
+  // MJ/m2 (Monsi and Saeki 1953), times the radiation-use efficiency RUE
+  // (kg/ha)/(MJ/m2) (Monteith 1977).
   double intercepted = 0.5 * radiation * (1 - std::exp(-c.extinction * p.lai));
   double potential = std::max(0.0, c.rue * intercepted);
 
@@ -155,17 +161,6 @@ double removeBiomass(PlantState& plant, double mass, double* nitrogen, double* p
   if (nitrogen) *nitrogen = n;
   if (phosphorus) *phosphorus = ph;
   return mass;
-}
-
-void dropStandingDead(HruState& hru) {
-  PlantState& p = hru.plant;
-  if (p.standingDead <= 0) return;
-  double mass = kStandingDeadFall * p.standingDead;
-  double n = kStandingDeadFall * p.deadN, ph = kStandingDeadFall * p.deadP;
-  p.standingDead -= mass;
-  p.deadN -= n;
-  p.deadP -= ph;
-  addResidue(hru.layers[0], mass, n, ph);
 }
 
 void addResidue(Layer& surface, double mass, double nitrogen, double phosphorus) {

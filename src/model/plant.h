@@ -5,12 +5,13 @@
 
 namespace swat {
 
-// Potential plant transpiration, mm: a share of the potential
-// evapotranspiration growing with leaf area up to LAI 3.
+// Potential plant transpiration, mm: PET x LAI / 3 up to LAI 3, then PET
+// (Ritchie 1972; SWAT theoretical documentation, evapotranspiration).
 double potentialTranspiration(double pet, double lai);
 
 // Soil cover share that shields the soil from evaporation, from the cover
-// above it (standing biomass and residue, kg/ha).
+// above it (standing biomass and residue, kg/ha): 1 - exp(-5.0e-5 cover)
+// (SWAT theoretical documentation, soil evaporation).
 double soilCoverShare(double coverKgHa);
 
 struct GrowthDay {
@@ -20,17 +21,11 @@ struct GrowthDay {
   bool grew = false;
 };
 
-// Perennials go dormant while the days are short: the tops die back to
-// standing dead down to the leaf area kept through dormancy (ALAI_MIN), a
-// share BM_DIEOFF of the rest dies to residue. Returns true on the day
-// dormancy begins.
+// Perennials go dormant while the days are short (day length below the
+// shortest day plus a latitude margin): the share BM_DIEOFF of the biomass
+// dies to residue, the rest rests with its leaf area cut to ALAI_MIN.
+// Returns true on the day dormancy begins.
 bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength);
-
-// Share of the standing dead that falls to the surface as residue each day.
-inline constexpr double kStandingDeadFall = 0.005;
-
-// Lets the day's share of the standing dead fall to the surface residue.
-void dropStandingDead(HruState& hru);
 
 // One day of growth by heat units: leaf area from the plant's leaf-area curve,
 // biomass from intercepted radiation times radiation-use efficiency, reduced

@@ -5,19 +5,23 @@
 
 namespace swat {
 
-CurveNumberSet curveNumbers(double cn2, double slope, double fc, double sat) {
+CurveNumberSet curveNumbers(double cn2, double fc, double sat) {
   CurveNumberSet c;
+  // CN3 from CN2 (Hawkins et al. 1985; SWAT theoretical documentation).
   auto wetOf = [](double cn) { return std::min(99.0, cn * std::exp(0.00673 * (100 - cn))); };
-  // Slope adjustment of CN2 (the table values hold for a 5 % slope).
-  double cn3 = wetOf(cn2);
-  double cn2s = std::clamp((cn3 - cn2) / 3 * (1 - 2 * std::exp(-13.86 * slope)) + cn2, 1.0, 99.0);
+  // CN2 is taken as given, not adjusted for slope: see runoff.h.
+  double cn2s = std::clamp(cn2, 1.0, 99.0);
   c.cn2 = cn2s;
   c.cn3 = wetOf(cn2s);
+  // CN1 from CN2 (Neitsch et al., SWAT theoretical documentation).
   double cn1 = cn2s - 20 * (100 - cn2s) / (100 - cn2s + std::exp(2.533 - 0.0636 * (100 - cn2s)));
   c.cn1 = std::max(cn1, 0.4 * cn2s);
   c.smax = 254 * (100 / c.cn1 - 1);
   c.s3 = 254 * (100 / c.cn3 - 1);
-  // Shape coefficients: retention is s3 at field capacity and 2.54 mm at saturation.
+  // Retention S = 254 (100/CN - 1) mm (SCS curve number, NEH-4 chapter 10).
+  // Shape coefficients of the soil-moisture method (SWAT theoretical
+  // documentation): retention is s3 at field capacity and
+  // 2.54 mm at saturation.
   fc = std::max(fc, 1e-3);
   sat = std::max(sat, fc + 1e-3);
   double atFc = std::log(fc / (1 - c.s3 / c.smax) - fc);
@@ -35,6 +39,8 @@ double retention(const CurveNumberSet& cn, double sw) {
 }
 
 double surfaceRunoff(double water, double s) {
+  // Q = (R - Ia)^2 / (R - Ia + S), initial abstraction Ia = 0.2 S (SCS curve
+  // number, NEH-4 chapter 10).
   double ia = 0.2 * s;
   if (water <= ia) return 0;
   return (water - ia) * (water - ia) / (water + 0.8 * s);

@@ -75,9 +75,8 @@ class Day {
     // Evapotranspiration: snow first, then soil and plant as leaf area and cover allow.
     PlantState& plant = hru_.plant;
     Layer& top = hru_.layers.front();
-    // The sward covers the soil with its tops, its standing dead and the
-    // residue lying on the soil.
-    double cover = plant.aboveGround() + plant.standingDead + top.residue;
+    // The sward covers the soil with its tops and the residue lying on the soil.
+    double cover = plant.aboveGround() + top.residue;
     double transpDemand = potentialTranspiration(pet, plant.lai);
     double soilDemand = pet * (1 - soilCoverShare(cover));
     if (soilDemand + transpDemand > pet && soilDemand > 0)
@@ -100,11 +99,12 @@ class Day {
     double surfaceTemp = hru_.snow > 10 ? std::max(tav, 0.0) * 0.2 : tav;
     hru_.soilTemp = 0.85 * hru_.soilTemp + 0.15 * surfaceTemp;
 
-    // Erosion: MUSLE with the day's peak rate; cover from the sward and residue.
+    // Erosion: MUSLE with the day's peak rate; the C factor from the cover of
+    // the standing plant and the residue, towards the plant's minimum C.
     double halfHour = halfHourRainShare(water);
-    double cMin = plant.crop ? plant.crop->usleCmin : 0.2;
-    bool sod = plant.growing && plant.perennial();
-    double cFactor = coverFactor(cover, cMin, sod ? kBareSodC : kBareSoilC);
+    double cMin = plant.crop ? plant.crop->usleCmin : kBareSoilC;
+    double cFactor =
+        coverFactor(erosionCover(plant.biomass, top.residue), cMin);
     double sediment = 0;
     if (runoff > 0) {
       double peak = peakRunoffRate(runoff, field_.areaKm2, field_.tconc, halfHour);
@@ -119,7 +119,6 @@ class Day {
 
     // Plant growth.
     updateDormancy(hru_, sun.dayLength, field_.dormancyDayLength);
-    dropStandingDead(hru_);
     GrowthDay g = growPlant(hru_, b_, tav, radiation, transpired, transpDemand);
     v[NUP] += g.nUptake;
     v[PUP] += g.pUptake;
@@ -193,7 +192,7 @@ Simulation simulate(const Inputs& in) {
                      : (in.weather.days.front().tmax + in.weather.days.front().tmin) / 2;
   Field field = fieldOf(in, hru.layers);
   double cnOf = hru.cn2;
-  CurveNumberSet cn = curveNumbers(cnOf, in.hru.slope, field.fieldCap, field.saturation);
+  CurveNumberSet cn = curveNumbers(cnOf, field.fieldCap, field.saturation);
 
   int firstReported = in.control.firstYear + in.control.skipYears;
   PeriodRecord month, year;
@@ -208,12 +207,16 @@ Simulation simulate(const Inputs& in) {
     setStates(hru, year.values);
     storage.soilWaterEnd = hru.profileWater();
     storage.snowEnd = hru.snow;
+    storage.nitrogenEnd = hru.storedN();
+    storage.phosphorusEnd = hru.storedP();
     if (year.year >= firstReported) {
       sim.years.push_back(year);
       sim.storage.push_back(storage);
     }
   };
 
+  std::vector<int> opDays(in.management.ops.size(), 0);
+  int opYear = -1;
   for (const DayWeather& w : in.weather.days) {
     int m = monthOfDay(w.year, w.day);
     if (open && (w.year != month.year || m != month.month)) {
@@ -222,22 +225,35 @@ Simulation simulate(const Inputs& in) {
     }
     if (!open || w.year != year.year) {
       year = PeriodRecord{w.year, 0, {}};
-      storage = YearStorage{w.year, hru.profileWater(), 0, hru.snow, 0};
+      storage = YearStorage{};
+      storage.year = w.year;
+      storage.soilWaterStart = hru.profileWater();
+      storage.snowStart = hru.snow;
+      storage.nitrogenStart = hru.storedN();
+      storage.phosphorusStart = hru.storedP();
     }
     if (!open || w.year != month.year || m != month.month) month = PeriodRecord{w.year, m, {}};
     open = true;
 
+    if (w.year != opYear) {
+      // Each operation's day of the year, worked out once a year.
+      opYear = w.year;
+      for (std::size_t k = 0; k < opDays.size(); ++k) {
+        const Operation& op = in.management.ops[k];
+        opDays[k] = dayOfYear(w.year, op.month, op.day);
+      }
+    }
     Values day{};
-    for (const Operation& op : in.management.ops) {
-      if (dayOfYear(w.year, op.month, op.day) == w.day) applyOperation(op, hru, in, day);
+    for (std::size_t k = 0; k < opDays.size(); ++k) {
+      if (opDays[k] == w.day) applyOperation(in.management.ops[k], hru, in, day, storage.flows);
     }
     if (hru.cn2 != cnOf) {
       // A planting may carry its own curve number; the retention follows it.
       cnOf = hru.cn2;
-      cn = curveNumbers(cnOf, in.hru.slope, field.fieldCap, field.saturation);
+      cn = curveNumbers(cnOf, field.fieldCap, field.saturation);
     }
     Day(in, field, hru, cn).run(w, day);
-    grazeDay(hru, in.management.minBiomass, day);
+    grazeDay(hru, in.management.minBiomass, day, storage.flows);
     addInto(month.values, day);
   }
   if (open) {

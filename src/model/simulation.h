@@ -5,6 +5,7 @@
 
 #include "columns.h"
 #include "inputs.h"
+#include "state.h"
 
 namespace swat {
 
@@ -15,11 +16,15 @@ struct PeriodRecord {
   Values values{};
 };
 
-// Storage at the start and end of a year, for the water balance.
+// Storage at the start and end of a year, for the water, nitrogen and
+// phosphorus balances, and the year's N and P flows without a column.
 struct YearStorage {
   int year = 0;
   double soilWaterStart = 0, soilWaterEnd = 0;  // mm above the wilting point
   double snowStart = 0, snowEnd = 0;            // mm of water
+  double nitrogenStart = 0, nitrogenEnd = 0;    // kg/ha in soil and plant
+  double phosphorusStart = 0, phosphorusEnd = 0;
+  NutrientFlows flows;
 };
 
 struct Simulation {

@@ -7,6 +7,14 @@ namespace swat {
 
 SnowDay snowDay(HruState& hru, const BasinParams& b, double precip, double tmax, double tmin,
                 int day) {
+  // Snowfall, pack temperature and degree-day melt as in the SWAT
+  // theoretical documentation, section 1:2.5: precipitation falls as snow
+  // when the day's mean is at or below SFTMP (deg C); the pack temperature
+  // lags the air by TIMP (dimensionless); melt (mm/day) =
+  // b_mlt x cover x ((T_pack + T_max)/2 - SMTMP) , b_mlt
+  // (mm/(deg C day)) between SMFMN on December 21 and SMFMX on June 21
+  // . Cover is the project's linear stand-in for the areal
+  // depletion curve: full at SNOCOVMX mm and above.
   SnowDay s;
   double tav = (tmax + tmin) / 2;
   if (tav <= b.sftmp) {

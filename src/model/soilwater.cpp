@@ -20,9 +20,14 @@ WaterRouting routeSoilWater(std::vector<Layer>& layers, double infiltration, dou
     if (excess > 0) {
       double drainable = std::max(l.saturation - l.fieldCap, 1e-6);
       double porosity = drainable / l.thick;
+      // Kinematic storage model of lateral flow (Sloan and Moore 1984; SWAT
+      //): 0.024 (2 SW_excess Ksat sin a) / (phi_d L), with 0.024
+      // converting mm/h x m to a day's mm.
       lat = 0.024 * 2 * excess * l.ksat * sinSlope / (porosity * slopeLength);
       lat = std::clamp(lat, 0.0, excess);
       if (l.ksat > 0) {
+        // Storage routing with travel time TT = (SAT - FC) / Ksat h (SWAT
+        //-4): a day passes on 1 - exp(-24 / TT) of the excess.
         double travel = drainable / l.ksat;  // h
         perc = (excess - lat) * (1 - std::exp(-24 / travel));
       }
@@ -43,6 +48,10 @@ WaterRouting routeSoilWater(std::vector<Layer>& layers, double infiltration, dou
 
 double evaporateSoil(std::vector<Layer>& layers, double esMax, double esco) {
   if (esMax <= 0) return 0;
+  // Evaporative demand to depth z: Es z / (z + exp(2.374 - 0.00713 z)), z in
+  // mm, compensated by ESCO, reduced below field capacity by exp(2.5 (SW -
+  // FC) / FC) and never more than 0.8 of the layer's water (SWAT eqs.
+  // 2:2.3.16-2:2.3.19).
   auto demandTo = [esMax](double z) { return esMax * z / (z + std::exp(2.374 - 0.00713 * z)); };
   double total = 0;
   for (Layer& l : layers) {
@@ -61,7 +70,10 @@ double evaporateSoil(std::vector<Layer>& layers, double esMax, double esco) {
 
 double plantWaterUptake(std::vector<Layer>& layers, double epMax, double rootDepth, double epco) {
   if (epMax <= 0 || rootDepth <= 0) return 0;
-  const double beta = 10;  // water-use distribution parameter
+  // Uptake to depth z: Et / (1 - exp(-beta)) (1 - exp(-beta z / root depth))
+  // with EPCO compensation, reduced below a quarter of the available water
+  // by exp(5 (SW / (0.25 AWC) - 1)) (SWAT theoretical documentation).
+  const double beta = 10;  // water-use distribution parameter, dimensionless
   auto upTo = [&](double z) {
     return epMax / (1 - std::exp(-beta)) *
            (1 - std::exp(-beta * std::min(z, rootDepth) / rootDepth));

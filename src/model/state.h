@@ -37,8 +37,6 @@ struct PlantState {
   double laiShapePrev = 0;              // leaf-area curve value of the day before
   double nitrogen = 0, phosphorus = 0;  // kg/ha in the biomass
   double rootDepth = 0;                 // mm
-  // Tops killed at dormancy stay standing until they fall: kg/ha, and their N and P.
-  double standingDead = 0, deadN = 0, deadP = 0;
 
   // Perennial grasses and shrubs: they keep their sod from year to year.
   bool perennial() const {
@@ -52,6 +50,15 @@ struct GrazingState {
   int daysLeft = 0;
   double eaten = 0, trampled = 0, manure = 0;  // kg/ha a day
   const FertRecord* manureFert = nullptr;
+};
+
+// Nitrogen and phosphorus that enter or leave the field without an output
+// column of their own, kg/ha: eaten by the herd, taken away with the hay, and
+// brought by a sward established at the first planting.
+struct NutrientFlows {
+  double grazedN = 0, grazedP = 0;
+  double harvestedN = 0, harvestedP = 0;
+  double establishedN = 0, establishedP = 0;
 };
 
 struct HruState {
@@ -69,6 +76,17 @@ struct HruState {
   double profileWater() const {
     double s = 0;
     for (const Layer& l : layers) s += l.water;
+    return s;
+  }
+  // N and P held by the field: soil pools and the plant, kg/ha.
+  double storedN() const {
+    double s = plant.nitrogen;
+    for (const Layer& l : layers) s += l.nitrate + l.orgNActive + l.orgNStable + l.orgNFresh;
+    return s;
+  }
+  double storedP() const {
+    double s = plant.phosphorus;
+    for (const Layer& l : layers) s += l.labileP + l.activeP + l.stableP + l.orgPHumic + l.orgPFresh;
     return s;
   }
 };

@@ -1,5 +1,7 @@
 #include "textinput.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -88,17 +90,19 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
 std::optional<double> parseNumber(std::string_view text) {
   std::string_view t = trimmed(text);
   if (t.empty()) return std::nullopt;
-  std::string copy(t);
-  char* end = nullptr;
-  errno = 0;
-  double value = std::strtod(copy.c_str(), &end);
-  if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value))
-    return std::nullopt;
-  // strtod also takes hexadecimal and "inf"/"nan" spellings that no model file carries.
-  for (char c : copy) {
+  // Decimal and exponent spellings only: no hexadecimal, "inf" or "nan".
+  for (char c : t) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return std::nullopt;
   }
+  // from_chars rounds correctly, as strtod does, but takes no leading "+".
+  if (t.front() == '+') {
+    t.remove_prefix(1);
+    if (t.empty() || t.front() == '-' || t.front() == '+') return std::nullopt;
+  }
+  double value = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

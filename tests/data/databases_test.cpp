@@ -86,7 +86,10 @@ TEST(FertiliserDatabase, LitterRecordsCarryOnlyTheirOwnNutrient) {
   EXPECT_GT(p[1], 0.0);
 }
 
-TEST(TillageDatabase, CarriesCode79) {
+// Every month's line of a management file names code 79; on a pasture it
+// must neither mix the soil nor reach into it, or the litter on the surface
+// would be stirred in twelve times a year.
+TEST(TillageDatabase, Code79DisturbsNothing) {
   bool found = false;
   for (const auto& l : crlfLines(installed("bin/till.dat"))) {
     const auto v = numbers(l.substr(0, 4));
@@ -94,9 +97,8 @@ TEST(TillageDatabase, CarriesCode79) {
       found = true;
       const auto rest = numbers(l.substr(20));
       ASSERT_EQ(rest.size(), 2U) << l;
-      EXPECT_GT(rest[0], 0.0);
-      EXPECT_LE(rest[0], 1.0);
-      EXPECT_GT(rest[1], 0.0);
+      EXPECT_EQ(rest[0], 0.0) << "mixing efficiency";
+      EXPECT_EQ(rest[1], 0.0) << "depth";
     }
   }
   EXPECT_TRUE(found);

@@ -53,42 +53,60 @@ TEST(NamedValues, FindsEntriesByNameWhateverFollowsTheName) {
   }
 }
 
-TEST(Management, ReadsTheWritersColumns) {
+TEST(Management, ReadsWhatTheWriterWrites) {
   zel::test::TempDir dir;
-  // The example schedule of the management writer.
-  dir.write("000010001.mgt",
-            "Created 12/13/2026  9:05:07 AM  ZEL Calculator 1.0 for SWAT 2000\r\n"
-            "0  1   0   0    0.00    0.00    0.00  560.54    0.00   74.00    1.00\r\n"
-            "   1   1   0.000   6          79                                   0.000\r\n"
-            "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00074.000\r\n"
-            "   1   1   0.000   3   1.000  55 112.000\r\n"
-            "   1   1   0.000   3   1.000  56  39.424\r\n"
-            "   2   1   0.000   9  14.000  28   3.500           4.500  45\r\n"
-            "   5   1   0.000   7   0.900       0.900\r\n"
-            " \r\n");
+  // The management writer's example schedule: MINF 500, CN2 74, "Warm",
+  // January litter 100 lb N and 80 lb P2O5, February grazed at 0.5 AU/acre,
+  // May cut for hay.
+  swat::test::FieldPlan plan;
+  plan.cn2 = 74;
+  plan.minForage = 500;
+  plan.litterMonth = 1;
+  plan.litterN = 100;
+  plan.litterP2O5 = 80;
+  plan.stockingRate = 0.5;
+  plan.grazedMonths = {2};
+  plan.hayMonths = {5};
+  swat::test::writeFieldFiles(dir.path(), plan);
   Management m = readManagement(dir.path());
   EXPECT_DOUBLE_EQ(m.minBiomass, 560.54);
   EXPECT_DOUBLE_EQ(m.cn2, 74.0);
-  ASSERT_EQ(m.ops.size(), 6u);
-  EXPECT_EQ(m.ops[0].code, kTill);
-  EXPECT_EQ(m.ops[0].tillCode, 79);
-  EXPECT_EQ(m.ops[1].code, kPlant);
-  EXPECT_DOUBLE_EQ(m.ops[1].heatUnits, 1500);
-  EXPECT_EQ(m.ops[1].plantCode, 40);
-  EXPECT_DOUBLE_EQ(m.ops[1].cnop, 74);
-  EXPECT_EQ(m.ops[3].fertCode, 56);
-  EXPECT_DOUBLE_EQ(m.ops[3].amount, 39.424);
-  EXPECT_DOUBLE_EQ(m.ops[3].surfaceFraction, 1.0);
-  const Operation& g = m.ops[4];
+  ASSERT_EQ(m.ops.size(), 17u) << "12 monthly lines, planting, 2 litter, grazing, hay";
+  std::vector<const Operation*> tills, plants, ferts, grazings, cuts;
+  for (const Operation& op : m.ops) {
+    if (op.code == kTill) tills.push_back(&op);
+    if (op.code == kPlant) plants.push_back(&op);
+    if (op.code == kFertilise) ferts.push_back(&op);
+    if (op.code == kGraze) grazings.push_back(&op);
+    if (op.code == kHarvest) cuts.push_back(&op);
+  }
+  ASSERT_EQ(tills.size(), 12u);
+  for (std::size_t k = 0; k < 12; ++k) {
+    EXPECT_EQ(tills[k]->month, static_cast<int>(k) + 1);
+    EXPECT_EQ(tills[k]->tillCode, 79);
+  }
+  ASSERT_EQ(plants.size(), 1u);
+  EXPECT_DOUBLE_EQ(plants[0]->heatUnits, 1500);
+  EXPECT_EQ(plants[0]->plantCode, 40);
+  EXPECT_DOUBLE_EQ(plants[0]->cnop, 74);
+  ASSERT_EQ(ferts.size(), 2u);
+  EXPECT_EQ(ferts[0]->fertCode, 55);
+  EXPECT_DOUBLE_EQ(ferts[0]->amount, 112.0);
+  EXPECT_EQ(ferts[1]->fertCode, 56);
+  EXPECT_DOUBLE_EQ(ferts[1]->amount, 39.424);
+  EXPECT_DOUBLE_EQ(ferts[1]->surfaceFraction, 1.0);
+  ASSERT_EQ(grazings.size(), 1u);
+  const Operation& g = *grazings[0];
   EXPECT_EQ(g.month, 2);
   EXPECT_DOUBLE_EQ(g.eaten, 14.0);
   EXPECT_EQ(g.grazingDays, 28);
   EXPECT_DOUBLE_EQ(g.trampled, 3.5);
   EXPECT_DOUBLE_EQ(g.manure, 4.5);
   EXPECT_EQ(g.manureCode, 45);
-  EXPECT_DOUBLE_EQ(m.ops[5].harvestIndex, 0.9);
-  EXPECT_DOUBLE_EQ(m.ops[5].harvestEfficiency, 0.9);
-  EXPECT_EQ(m.ops[5].month, 5);
+  ASSERT_EQ(cuts.size(), 1u);
+  EXPECT_DOUBLE_EQ(cuts[0]->harvestIndex, 0.9);
+  EXPECT_DOUBLE_EQ(cuts[0]->harvestEfficiency, 0.9);
+  EXPECT_EQ(cuts[0]->month, 5);
 }
 
 TEST(Databases, ReadRecordsByCodeFromThePublishedLayouts) {

@@ -6,12 +6,24 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include "support/fakehost.h"
+#include "swatin/chmfile.h"
+#include "swatin/hrufile.h"
+#include "swatin/mgtfile.h"
 
 namespace swat::test {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string number(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
 
 std::string f(const char* format, double a) {
   char buf[64];
@@ -30,87 +42,31 @@ std::string join(const std::vector<std::string>& lines) {
   return out;
 }
 
-const char* kTitle = "Created 12/13/2026  9:05:07 AM  ZEL Calculator 1.0 for SWAT 2000";
-
-std::string mgtText(const FieldPlan& p) {
-  std::vector<std::string> lines{kTitle};
-  double minKgHa = p.minForage / 0.892;
-  std::string l2 = d("%1d", 0) + d("%3d", 1) + d("%4d", 0) + d("%4d", 0);
-  for (double v : {0.0, 0.0, 0.0, minKgHa, 0.0, p.cn2, 1.0}) l2 += f("%8.2f", v);
-  lines.push_back(l2);
-  double heat = p.forage == "Warm" ? 1500 : 5000;
-  int code = p.forage == "Warm" ? 40 : (p.forage == "Cool" ? 38 : 98);
-  auto head = [](int m, int op) {
-    return d("%4d", m) + d("%4d", 1) + f("%8.3f", 0) + d("%4d", op);
-  };
+// The plan in the planner's fields: what the main window would hold.
+zel::Plan planOf(const FieldPlan& p) {
+  zel::Plan plan;
+  plan.Owner = "Model tests";
+  plan.field = "Test field";
+  plan.Area = "40";
+  plan.Soil = "TsTs TESTSOIL";
+  plan.Forage = p.forage;
+  plan.STP = number(p.stp);
+  plan.MINF = number(p.minForage);
+  plan.YG = "4";
+  plan.slope = number(p.slopePercent);
+  plan.SL = number(p.slopeLengthFt);
   for (int m = 1; m <= 12; ++m) {
-    lines.push_back(head(m, 6) + std::string(8, ' ') + d("%4d", 79) + std::string(34, ' ') +
-                    f("%6.3f", 0));
-    if (m == 1) {
-      lines.push_back(head(m, 1) + f("%8.3f", heat) + d("%4d", code) + f("%8.3f", 0) +
-                      f("%8.3f", 0) + f("%8.3f", 1) + "    " + f("%6.3f", 99) + f("%6.3f", p.cn2));
-    }
+    zel::MonthRow& row = plan.months[static_cast<std::size_t>(m - 1)];
+    for (int g : p.grazedMonths)
+      if (g == m && p.stockingRate > 0) row.GR = number(p.stockingRate);
     if (m == p.litterMonth && (p.litterN > 0 || p.litterP2O5 > 0)) {
-      double n = p.litterN * 1.12, ph = p.litterP2O5 * 1.12 * 0.44;
-      lines.push_back(head(m, 3) + f("%8.3f", 1) + d("%4d", 55) + f("%8.3f", n));
-      lines.push_back(head(m, 3) + f("%8.3f", 1) + d("%4d", 56) + f("%8.3f", ph));
+      row.LN = number(p.litterN);
+      row.LP = number(p.litterP2O5);
     }
-    for (int h : p.hayMonths) {
-      if (h == m) lines.push_back(head(m, 7) + f("%8.3f", 0.9) + "    " + f("%8.3f", 0.9));
-    }
-    for (int g : p.grazedMonths) {
-      if (g != m || p.stockingRate <= 0) continue;
-      float eaten = static_cast<float>(28 * p.stockingRate);
-      float manure = static_cast<float>(9 * p.stockingRate);
-      lines.push_back(head(m, 9) + f("%8.3f", eaten) + d("%4d", m == 2 ? 28 : 30) +
-                      f("%8.3f", eaten / 4.0) + std::string(8, ' ') + f("%8.3f", manure) +
-                      d("%4d", 45));
-    }
+    for (int h : p.hayMonths)
+      if (h == m) row.hay = 1;
   }
-  lines.push_back(" ");
-  return join(lines);
-}
-
-std::string hruText(const FieldPlan& p) {
-  std::vector<std::string> lines{
-      "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000"};
-  for (int k = 1; k <= 32; ++k) {
-    double v = 0;
-    if (k == 1) v = 1.0;
-    if (k == 2) v = static_cast<float>(p.slopeLengthFt / 3.28);
-    if (k == 3) v = p.slopePercent / 100;
-    if (k == 4) v = 0.1;
-    bool integer = k == 16 || k == 17 || k == 18 || k == 19 || k == 27;
-    lines.push_back(integer ? "      0      " : f("%13.5f", v));
-  }
-  lines.push_back(" ");
-  return join(lines);
-}
-
-std::string chmText(const FieldPlan& p) {
-  auto row = [](const std::string& label, double first3) {
-    std::string s = label;
-    s.resize(27, ' ');
-    for (int i = 0; i < 10; ++i) s += f("%12.2f", i < 3 ? first3 : 0.0);
-    return s;
-  };
-  std::vector<std::string> lines{
-      kTitle,
-      "Soil Nutrient Data",
-      " Soil Layer               :           1           2           3           4"
-      "           5           6           7           8           9          10",
-      row(" Soil NO3 [mg/kg]", 0),
-      row(" Soil organic N [mg/kg]", 0),
-      row(" Soil labile P [mg/kg]", static_cast<float>(p.stp) / 2.5f),
-      row(" Soil organic P [mg/kg]", 0),
-      "",
-      "Soil Pesticide Data",
-      " Pesticide  Pst on plant    Pst in 1st soil layer Pst enrichment",
-      "   #           [kg/ha]           [kg/ha]           [kg/ha]"};
-  for (int i = 0; i < 10; ++i)
-    lines.push_back("   0              0.00              0.00              0.00");
-  lines.push_back(" ");
-  return join(lines);
+  return plan;
 }
 
 // A small deterministic generator, so that every run sees the same record.
@@ -149,9 +105,26 @@ std::vector<std::string> fileLines(const std::string& path) {
 }
 
 void writeFieldFiles(const std::string& dir, const FieldPlan& plan) {
-  writeFile(dir + "/000010001.mgt", mgtText(plan));
-  writeFile(dir + "/000010001.hru", hruText(plan));
-  writeFile(dir + "/000010001.chm", chmText(plan));
+  // The program's own writers, in an application folder of their own beside
+  // the run's files: the curve number is given as the override, as the
+  // special tools window sets it, so the soil's group does not matter.
+  const std::string app = dir + "/.writers";
+  fs::create_directories(app + "/bin");
+  fs::create_directories(app + "/soils");
+  writeFile(app + "/soils/soilindex.txt", "TESTSOIL,B\r\n");
+  zel::Session session;
+  session.appDir = app;
+  session.plan = planOf(plan);
+  session.options.cnoverride = number(plan.cn2);
+  zel::test::FakeHost host;
+  if (!zel::writehru(session, host) || !zel::writechm(session, host) ||
+      !zel::writemgt(session, host)) {
+    std::string why = host.messages.empty() ? "" : host.messages.front().text;
+    throw std::runtime_error("the writers stopped: " + why);
+  }
+  for (const char* name : {"000010001.mgt", "000010001.hru", "000010001.chm"})
+    fs::copy_file(session.inBin(name), dir + "/" + name, fs::copy_options::overwrite_existing);
+  fs::remove_all(app);
 }
 
 void writeControl(const std::string& dir, int years, int firstYear) {

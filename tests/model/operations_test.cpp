@@ -52,27 +52,32 @@ Operation grazing(double eaten, double trampled, double manure, int days) {
 TEST(Grazing, RemovesBiomassDailyAndLeavesManure) {
   Field f;
   Values day{};
-  applyOperation(grazing(28, 7, 9, 2), f.hru, f.in, day);
-  grazeDay(f.hru, 500, day);
+  NutrientFlows flows;
+  applyOperation(grazing(28, 7, 9, 2), f.hru, f.in, day, flows);
+  grazeDay(f.hru, 500, day, flows);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - 35, 1e-9);
-  // Trampled biomass becomes residue, and so does the dung besides its N and P.
-  EXPECT_NEAR(f.hru.layers[0].residue, 7 + 9 * (1 - 0.051), 1e-9);
+  // Trampled biomass becomes residue; the dung brings its N and P, no mat.
+  EXPECT_NEAR(f.hru.layers[0].residue, 7, 1e-9);
   EXPECT_NEAR(day[NGRZ], 9 * 0.040, 1e-12);
   EXPECT_NEAR(day[PGRZ], 9 * 0.011, 1e-12);
+  // What the herd eats leaves the field with its N and P.
+  EXPECT_NEAR(flows.grazedN, 40 * 28 / 2000.0, 1e-9);
+  EXPECT_NEAR(flows.grazedP, 5 * 28 / 2000.0, 1e-9);
   EXPECT_LT(f.hru.plant.lai, 2);
-  grazeDay(f.hru, 500, day);
-  grazeDay(f.hru, 500, day);
+  grazeDay(f.hru, 500, day, flows);
+  grazeDay(f.hru, 500, day, flows);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - 70, 1e-9) << "the period lasts its days";
 }
 
 TEST(Grazing, StopsAtTheMinimumBiomassAndIsSuspendedBelowIt) {
   Field f;
   Values day{};
-  applyOperation(grazing(28, 7, 9, 30), f.hru, f.in, day);
-  grazeDay(f.hru, 1980, day);
+  NutrientFlows flows;
+  applyOperation(grazing(28, 7, 9, 30), f.hru, f.in, day, flows);
+  grazeDay(f.hru, 1980, day, flows);
   EXPECT_NEAR(f.hru.plant.biomass, 1980, 1e-9) << "never below the minimum";
   Values next{};
-  grazeDay(f.hru, 1980, next);
+  grazeDay(f.hru, 1980, next, flows);
   EXPECT_NEAR(f.hru.plant.biomass, 1980, 1e-9);
   EXPECT_EQ(next[NGRZ], 0) << "no animals, no manure";
 }
@@ -85,8 +90,11 @@ TEST(HayCut, TakesTheHarvestedShareAndLeavesTheRestAsResidue) {
   cut.harvestIndex = 0.9;
   cut.harvestEfficiency = 0.9;
   double above = f.hru.plant.aboveGround();
-  applyOperation(cut, f.hru, f.in, day);
+  NutrientFlows flows;
+  applyOperation(cut, f.hru, f.in, day, flows);
   EXPECT_NEAR(day[YLD], above * 0.81 / 1000, 1e-9);
+  EXPECT_NEAR(flows.harvestedN, 40 * above / 2000 * 0.81, 1e-9) << "N goes with the hay";
+  EXPECT_NEAR(flows.harvestedN + f.hru.plant.nitrogen + f.hru.layers[0].orgNFresh, 40, 1e-9);
   EXPECT_NEAR(f.hru.layers[0].residue, above * 0.09, 1e-9);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - above * 0.9, 1e-9);
 }
@@ -99,7 +107,8 @@ TEST(Fertiliser, AppliedAmountsAreCounted) {
   op.fertCode = 56;
   op.amount = 40;
   op.surfaceFraction = 1;
-  applyOperation(op, f.hru, f.in, day);
+  NutrientFlows flows;
+  applyOperation(op, f.hru, f.in, day, flows);
   EXPECT_NEAR(day[P_APP], 40, 1e-12);
   EXPECT_EQ(day[N_APP], 0);
   EXPECT_NEAR(f.hru.layers[0].labileP, 24, 1e-12);
@@ -114,66 +123,60 @@ TEST(Planting, APerennialStartsAsAnEstablishedSwardAndKeepsItsBiomassNextSeason)
   plant.plantCode = 40;
   plant.heatUnits = 1500;
   plant.cnop = 70;
-  applyOperation(plant, f.hru, f.in, day);
+  NutrientFlows flows;
+  applyOperation(plant, f.hru, f.in, day, flows);
   EXPECT_TRUE(f.hru.plant.growing);
   EXPECT_GT(f.hru.plant.biomass, 0);
   EXPECT_GT(f.hru.layers[0].residue, 0);
   EXPECT_EQ(f.hru.cn2, 70);
   f.hru.plant.biomass = 3000;
   f.hru.plant.phuFraction = 1;
-  applyOperation(plant, f.hru, f.in, day);
+  applyOperation(plant, f.hru, f.in, day, flows);
   EXPECT_EQ(f.hru.plant.biomass, 3000);
   EXPECT_EQ(f.hru.plant.phuFraction, 0) << "a new season";
 }
 
-TEST(Dormancy, TopsDieBackToStandingDead) {
+TEST(Dormancy, BmDieoffGoesToResidueAndTheRestRests) {
   Field f;
   f.hru.plant.phuFraction = 1;
   f.hru.plant.laiSeasonMax = 3;
-  double above = f.hru.plant.aboveGround();
+  f.in.crops[40].dieOff = 0.1;
+  f.in.crops[40].laiMin = 0.5;
   EXPECT_TRUE(updateDormancy(f.hru, 9.5, 10.3));
   EXPECT_TRUE(f.hru.plant.dormant);
-  EXPECT_NEAR(f.hru.plant.standingDead, above, 1e-9) << "the dead tops still stand";
-  EXPECT_NEAR(f.hru.layers[0].residue, 0.1 * (2000 - above), 1e-9) << "BM_DIEOFF of the rest";
-  EXPECT_NEAR(f.hru.plant.biomass + f.hru.plant.standingDead + f.hru.layers[0].residue, 2000, 1e-9);
-  EXPECT_NEAR(f.hru.plant.nitrogen + f.hru.plant.deadN + f.hru.layers[0].orgNFresh, 40, 1e-9);
+  EXPECT_NEAR(f.hru.plant.biomass, 1800, 1e-9) << "the sward rests, still standing";
+  EXPECT_NEAR(f.hru.layers[0].residue, 200, 1e-9) << "BM_DIEOFF to the residue";
+  EXPECT_NEAR(f.hru.plant.nitrogen + f.hru.layers[0].orgNFresh, 40, 1e-9) << "N is kept";
+  EXPECT_NEAR(f.hru.plant.phosphorus + f.hru.layers[0].orgPFresh, 5, 1e-9) << "P is kept";
+  EXPECT_NEAR(f.hru.plant.lai, 0.5, 1e-12) << "leaf area down to ALAI_MIN";
   EXPECT_FALSE(updateDormancy(f.hru, 9.6, 10.3)) << "only on the first short day";
+  EXPECT_NEAR(f.hru.plant.biomass, 1800, 1e-9);
   updateDormancy(f.hru, 11, 10.3);
   EXPECT_FALSE(f.hru.plant.dormant);
 }
 
-TEST(Dormancy, StandingDeadFallsToTheSurfaceDayByDay) {
-  Field f;
-  f.hru.plant.standingDead = 1000;
-  f.hru.plant.deadN = 10;
-  f.hru.plant.deadP = 2;
-  dropStandingDead(f.hru);
-  EXPECT_NEAR(f.hru.layers[0].residue, 1000 * kStandingDeadFall, 1e-9);
-  EXPECT_NEAR(f.hru.layers[0].orgNFresh, 10 * kStandingDeadFall, 1e-12);
-  EXPECT_NEAR(f.hru.layers[0].orgPFresh, 2 * kStandingDeadFall, 1e-12);
-  for (int day = 1; day < 365; ++day) dropStandingDead(f.hru);
-  EXPECT_NEAR(f.hru.plant.standingDead + f.hru.layers[0].residue, 1000, 1e-9) << "mass is kept";
-  EXPECT_LT(f.hru.plant.standingDead, 200) << "most has fallen within a year";
-  EXPECT_GT(f.hru.plant.standingDead, 0);
-}
-
-TEST(Fertiliser, ManureMatterCoversTheSurfaceAsResidue) {
-  // Organic fertilisers bring their mass besides N and P as residue; records
-  // that are nutrient amounts only, or mineral, bring none.
-  const struct {
-    FertRecord fert;
-    double residuePerKg;
-  } cases[] = {
-      {{45, "BEEF-FR", 0.010, 0.004, 0.030, 0.007, 0.99}, 0.949},
-      {{56, "LITTR-P", 0, 0.286, 0, 0.714, 0}, 0},
-      {{1, "Elem-N", 1, 0, 0, 0, 0}, 0},
-      {{9, "UREA", 0.46, 0, 0, 0, 0}, 0},
+TEST(Fertiliser, BringsItsNAndPButNoResidueMat) {
+  // Dung and litter add their N and P (mineral N as nitrate, mineral P to
+  // the labile pool, organic half fresh, half humic) in the shares given;
+  // the rest of their mass is not counted as a cover of residue.
+  const FertRecord cases[] = {
+      {45, "BEEF-FR", 0.010, 0.004, 0.030, 0.007, 0.99},
+      {56, "LITTR-P", 0, 0.286, 0, 0.714, 0},
+      {1, "Elem-N", 1, 0, 0, 0, 0},
   };
-  for (const auto& c : cases) {
+  for (const auto& fert : cases) {
     Field f;
-    applyFertiliser(f.hru.layers, c.fert, 100, 0.8);
-    EXPECT_NEAR(f.hru.layers[0].residue, 80 * c.residuePerKg, 1e-9) << c.fert.name;
-    EXPECT_NEAR(f.hru.layers[1].residue, 20 * c.residuePerKg, 1e-9) << c.fert.name;
+    Applied a = applyFertiliser(f.hru.layers, fert, 100, 0.8);
+    EXPECT_NEAR(a.nitrogen, 100 * (fert.mineralN + fert.organicN), 1e-9) << fert.name;
+    EXPECT_NEAR(a.phosphorus, 100 * (fert.mineralP + fert.organicP), 1e-9) << fert.name;
+    const Layer& top = f.hru.layers[0];
+    EXPECT_NEAR(top.nitrate, 80 * fert.mineralN, 1e-9) << fert.name;
+    EXPECT_NEAR(top.labileP, 80 * fert.mineralP, 1e-9) << fert.name;
+    EXPECT_NEAR(top.orgNFresh + top.orgNActive, 80 * fert.organicN, 1e-9) << fert.name;
+    EXPECT_NEAR(top.orgPFresh + top.orgPHumic, 80 * fert.organicP, 1e-9) << fert.name;
+    EXPECT_NEAR(f.hru.layers[1].labileP, 20 * fert.mineralP, 1e-9) << fert.name;
+    EXPECT_EQ(top.residue, 0) << fert.name;
+    EXPECT_EQ(f.hru.layers[1].residue, 0) << fert.name;
   }
 }
 

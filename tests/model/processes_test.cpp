@@ -14,15 +14,18 @@ namespace swat {
 namespace {
 
 TEST(CurveNumber, RetentionRunsFromDryToWetWithSoilWater) {
-  CurveNumberSet cn = curveNumbers(70, 0.05, 200, 300);
-  EXPECT_NEAR(cn.cn2, 70, 0.01) << "next to no slope adjustment at 5 %";
+  CurveNumberSet cn = curveNumbers(70, 200, 300);
+  EXPECT_EQ(cn.cn2, 70) << "CN2 as given, not adjusted for slope";
+  // CN3 = CN2 exp(0.00673 (100 - CN2)) (Hawkins et al. 1985): 85.5 for 70.
+  EXPECT_NEAR(cn.cn3, 70 * std::exp(0.00673 * 30), 1e-9);
+  // Retention at the wet condition, S = 254 (100/CN - 1) mm (NEH-4).
+  EXPECT_NEAR(cn.s3, 254 * (100 / cn.cn3 - 1), 1e-9);
   EXPECT_LT(cn.cn1, 70);
   EXPECT_GT(cn.cn3, 70);
   EXPECT_NEAR(retention(cn, 200), cn.s3, 1e-6) << "field capacity gives the wet retention";
   EXPECT_NEAR(retention(cn, 300), 2.54, 1e-6) << "saturation leaves 2.54 mm";
   EXPECT_GT(retention(cn, 50), retention(cn, 150));
   EXPECT_LE(retention(cn, 0), cn.smax);
-  EXPECT_GT(curveNumbers(70, 0.15, 200, 300).cn2, 70) << "steeper fields shed more";
 }
 
 TEST(CurveNumber, RunoffStartsAfterTheInitialAbstraction) {
@@ -47,15 +50,9 @@ TEST(Erosion, SedimentGrowsWithRunoffSlopeAndBareSoil) {
   EXPECT_GT(lsFactor(60, 0.10), lsFactor(60, 0.05));
   EXPECT_NEAR(coverFactor(0, 0.003), 0.8, 1e-12) << "bare soil";
   EXPECT_LT(coverFactor(3000, 0.003), 0.05);
-  EXPECT_NEAR(coverFactor(0, 0.003, kBareSodC), kBareSodC, 1e-12) << "a bare sod";
-  for (double cover : {0.0, 300.0, 1000.0}) {
-    EXPECT_LT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover, 0.003))
-        << "sod binds the soil";
-    EXPECT_GT(coverFactor(cover, 0.003, kBareSodC), coverFactor(cover + 500, 0.003, kBareSodC))
-        << "cover shields";
-  }
-  EXPECT_NEAR(coverFactor(20000, 0.003, kBareSodC), 0.003, 1e-4)
-      << "full cover reaches the minimum";
+  for (double cover : {0.0, 300.0, 1000.0})
+    EXPECT_GT(coverFactor(cover, 0.003), coverFactor(cover + 500, 0.003)) << "cover shields";
+  EXPECT_NEAR(coverFactor(20000, 0.003), 0.003, 1e-4) << "full cover reaches the minimum";
   double base = musle(20, 0.5, 16, 0.3, 0.05, 1, 0.8, 1);
   EXPECT_GT(musle(30, 0.5, 16, 0.3, 0.05, 1, 0.8, 1), base);
   EXPECT_EQ(musle(0, 0.5, 16, 0.3, 0.05, 1, 0.8, 1), 0);

@@ -116,8 +116,13 @@ std::vector<std::string> fertLines() {
 
 std::vector<std::string> tillLines() {
   return {
-      // From the published till.dat: mixing efficiency and depth (mm).
-      "  79    Bedrol4r           0.250          50.000",
+      // The monthly line of every management file names tillage code 79. On a
+      // pasture that line must disturb nothing: no mixing, no depth, so the
+      // litter and the residue stay on the surface where they lie. (The
+      // published database has a bedder there, which mixes a quarter of the
+      // top 50 mm.) Layout of the published till.dat: code, name, mixing
+      // efficiency, depth mm.
+      "  79    NoDistrb           0.000           0.000",
   };
 }
 

@@ -6,6 +6,7 @@
 #include "app/choices.h"
 #include "swatin/curvenumber.h"
 #include "swatin/fixedfield.h"
+#include "swatin/mgtlayout.h"
 #include "swatin/modelfile.h"
 #include "swatin/planvalue.h"
 #include "swatin/soilindex.h"
@@ -77,33 +78,54 @@ std::optional<MonthOperations> readMonth(const MonthRow& row, std::size_t i, Hos
   return op;
 }
 
+// A field's mask, checked at compile time against the field's width in the layout.
+template <std::size_t N>
+consteval std::string_view mask(const char (&text)[N], mgt::Columns c) {
+  if (static_cast<int>(N - 1) != c.width()) throw "mask and layout differ in width";
+  return {text, N - 1};
+}
+
+std::string blanks(mgt::Columns c) {
+  return std::string(static_cast<std::size_t>(c.width()), ' ');
+}
+
 std::string head(int month, int code) {
-  return FixedField(month, "0000") + FixedField(1.0, "0000") + FixedField(0.0, "0000.000") +
-         FixedField(code, "0000");
+  return FixedField(month, mask("0000", mgt::kMonth)) + FixedField(1.0, mask("0000", mgt::kDay)) +
+         FixedField(0.0, mask("0000.000", mgt::kHeatUnitShare)) +
+         FixedField(code, mask("0000", mgt::kOpCode));
 }
 
 std::string fertiliser(int month, int fertCode, double kgPerHa) {
-  return head(month, 3) + FixedField(1.0, "0000.000") + FixedField(fertCode, "0000") +
-         FixedField(kgPerHa, "0000.000");
+  return head(month, mgt::kFertilise) + FixedField(1.0, mask("0000.000", mgt::kSurfaceShare)) +
+         FixedField(fertCode, mask("0000", mgt::kFertCode)) +
+         FixedField(kgPerHa, mask("0000.000", mgt::kFertAmount));
 }
 
 std::vector<std::string> mgtLines(Host& host, const MgtInputs& in, const FieldValue& cn2) {
+  using namespace mgt;
   std::vector<std::string> lines;
   lines.push_back(titleLine(host, "  ZEL Calculator 1.0 for SWAT 2000"));
-  lines.push_back(FixedField(0.0, "0") + FixedField(1.0, "000") + FixedField(0.0, "0000") +
-                  FixedField(0.0, "0000") + FixedField(0.0, "00000.00") +
-                  FixedField(0.0, "00000.00") + FixedField(0.0, "00000.00") +
-                  FixedField(in.minForage, "00000.00") + FixedField(0.0, "00000.00") +
-                  FixedField(cn2, "00000.00") + FixedField(1.0, "00000.00"));
+  const double line2[] = {0, 1, 0, 0, 0, 0, 0, in.minForage, 0, 0, 1};
+  std::string second;
+  for (std::size_t k = 0; k < std::size(line2); ++k) {
+    const Columns c = kLine2Fields[k];
+    const std::string_view m = c.width() == 1 ? "0" : c.width() == 3 ? "000" : c.width() == 4 ? "0000" : "00000.00";
+    second += k == 9 ? FixedField(cn2, m) : FixedField(line2[k], m);
+  }
+  lines.push_back(second);
   for (int m = 1; m <= 12; ++m) {
     const MonthOperations& op = in.months[static_cast<std::size_t>(m - 1)];
-    lines.push_back(head(m, 6) + std::string(8, ' ') + FixedField(79, "0000") +
-                    std::string(34, ' ') + FixedField(0.0, "00.000"));
+    lines.push_back(head(m, kTill) + blanks({21, 28}) +
+                    FixedField(kMonthlyTillCode, mask("0000", kTillCode)) + blanks({33, 66}) +
+                    FixedField(0.0, mask("00.000", kTillCurveNumber)));
     if (m == 1)
-      lines.push_back(head(m, 1) + FixedField(in.heatUnits, "0000.000") +
-                      FixedField(in.plantCode, "0000") + FixedField(0.0, "0000.000") +
-                      FixedField(0.0, "0000.000") + FixedField(1.0, "0000.000") +
-                      std::string(4, ' ') + FixedField(99, "00.000") + FixedField(cn2, "00.000"));
+      lines.push_back(head(m, kPlant) + FixedField(in.heatUnits, mask("0000.000", kHeatUnits)) +
+                      FixedField(in.plantCode, mask("0000", kPlantCode)) +
+                      FixedField(0.0, mask("0000.000", kPlantValues[0])) +
+                      FixedField(0.0, mask("0000.000", kPlantValues[1])) +
+                      FixedField(1.0, mask("0000.000", kPlantValues[2])) + blanks({57, 60}) +
+                      FixedField(99, mask("00.000", kPlantTarget)) +
+                      FixedField(cn2, mask("00.000", kPlantCurveNumber)));
     if (op.litter) {
       lines.push_back(fertiliser(m, 55, op.litterN));
       lines.push_back(fertiliser(m, 56, op.litterP));
@@ -113,14 +135,16 @@ std::vector<std::string> mgtLines(Host& host, const MgtInputs& in, const FieldVa
       lines.push_back(fertiliser(m, 2, op.commercialP));
     }
     if (op.hay)
-      lines.push_back(head(m, 7) + FixedField(0.9, "0000.000") + std::string(4, ' ') +
-                      FixedField(0.9, "0000.000"));
+      lines.push_back(head(m, kHarvest) + FixedField(0.9, mask("0000.000", kHarvestIndex)) +
+                      blanks({29, 32}) + FixedField(0.9, mask("0000.000", kHarvestEfficiency)));
     if (op.grazed)
-      lines.push_back(head(m, 9) + FixedField(static_cast<double>(op.eaten), "0000.000") +
-                      FixedField(op.days, "0000") +
-                      FixedField(static_cast<double>(op.trampled), "0000.000") +
-                      std::string(8, ' ') + FixedField(static_cast<double>(op.manure), "0000.000") +
-                      FixedField(45, "0000"));
+      lines.push_back(head(m, kGraze) +
+                      FixedField(static_cast<double>(op.eaten), mask("0000.000", kEaten)) +
+                      FixedField(op.days, mask("0000", kGrazingDays)) +
+                      FixedField(static_cast<double>(op.trampled), mask("0000.000", kTrampled)) +
+                      blanks({41, 48}) +
+                      FixedField(static_cast<double>(op.manure), mask("0000.000", kManure)) +
+                      FixedField(45, mask("0000", kManureCode)));
   }
   lines.emplace_back(" ");
   return lines;
