@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <cstdio>
+
 #include "commands/batch.h"
 #include "commands/check.h"
 #include "commands/integrity_commands.h"
@@ -35,6 +37,14 @@ void applySettings(const CliArgs& a, Session& s) {
   if (a.model) s.modelOverride = *a.model;
   // Plan files do not carry the allocation; loading keeps this value.
   if (a.allocation) s.plan.ALLP = *a.allocation;
+}
+
+void printOptionsInForce(const CliArgs& args) {
+  const auto options = resultChangingOptions(args);
+  if (options.empty()) return;
+  std::string list;
+  for (const auto& o : options) list += (list.empty() ? "" : " ") + o;
+  std::printf("Developer options: %s\n", list.c_str());
 }
 
 }  // namespace zel::cli

@@ -37,6 +37,11 @@ struct CliRunTest : ::testing::Test {
     test::writeScript(app.file("silent-model"), "exit 0");
   }
 
+  // The developer options every run here uses.
+  std::string options(const std::string& model = "model") const {
+    return "--no-integrity --no-checks --model " + app.file(model);
+  }
+
   test::CliRun run(const std::string& extra, const std::string& model = "model") {
     return test::runCliCaptured("run " + app.file("plans/field.zel") + " --appdir " + app.path() +
                                 " --model " + app.file(model) + " --no-integrity --no-checks " +
@@ -66,12 +71,13 @@ TEST_F(CliRunTest, PrintsTheFiguresOfTheSummary) {
     SCOPED_TRACE(c.allocation);
     auto r = run("--allocation " + c.allocation);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.printed);
+    EXPECT_EQ(r.out, c.printed + test::developerRecord(options()));
     const std::string report = app.read("bin/output.txt");
     EXPECT_EQ(report.rfind("Created ", 0), 0U);
     // In bin the report ends with its verdict line, without a line end.
     EXPECT_NE(report.back(), '\n');
-    EXPECT_EQ(r.err, c.box + "note: Do you wish to see more detailed output?\n");
+    EXPECT_EQ(r.err, test::developerWarning(options()) + c.box +
+                         "note: Do you wish to see more detailed output?\n");
   }
 }
 
@@ -80,7 +86,7 @@ TEST_F(CliRunTest, DetailedReportElsewhere) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "Total P: 9.37 lb/acre/year\nAllocation: 0.00 lb/acre/year\n"
-            "Verdict: allocation exceeded by 9365900.2%\n");
+            "Verdict: allocation exceeded by 9365900.2%\n" + test::developerRecord(options()));
   EXPECT_FALSE(app.exists("bin/output.txt"));
   const std::string report = app.read("plans/field.out");
   EXPECT_NE(report.find("Allowed P Allocation (lb/acre/year): 0.0001\r\n"), std::string::npos);

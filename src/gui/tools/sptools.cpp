@@ -14,6 +14,7 @@
 #include "integrity/makechecklist.h"
 #include "tools/batchprogress.h"
 #include "tools/batchrun.h"
+#include "qthost.h"
 
 namespace {
 
@@ -121,5 +122,5 @@ void SpTools::onBatch() {
   // The windows keep painting between and during the plans but take no command.
   BusyGuard::Scope busy;
   BatchProgressDialog progress(this);
-  zel::batchcommand(session_, host_, progress.hooks());
+  zel::batchcommand(session_, host_, windowProcesses(), progress.hooks());
 }

@@ -3,6 +3,7 @@
 #include "app/pipeline.h"
 #include "core/results/reportfixture.h"
 #include "results/swatoutput.h"
+#include "support/fakeprocesses.h"
 #include "support/smallinstall.h"
 
 namespace zel {
@@ -10,6 +11,7 @@ namespace {
 
 // The run hands the model's output to the report chosen by Highout.
 struct RunReportTest : test::ReportFixture {
+  test::FakeProcesses processes;
   void SetUp() override {
     ReportFixture::SetUp();
     // The writers run before the model: an installation, and the plan's slope length.
@@ -23,7 +25,7 @@ struct RunReportTest : test::ReportFixture {
 };
 
 TEST_F(RunReportTest, SummaryAfterTheModel) {
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_TRUE(r.reportWritten);
   EXPECT_FALSE(r.incompleteRun);
@@ -40,7 +42,7 @@ TEST_F(RunReportTest, SummaryAfterTheModel) {
 
 TEST_F(RunReportTest, DetailedWhenHighoutIsTicked) {
   session.options.Highout = 1;
-  RunResult r = runswat(session, host, app.file("plans/field.out"));
+  RunResult r = runswat(session, host, processes, app.file("plans/field.out"));
   EXPECT_TRUE(r.reportWritten);
   EXPECT_TRUE(app.exists("plans/field.out"));
   EXPECT_FALSE(app.exists("bin/output.txt"));
@@ -51,7 +53,7 @@ TEST_F(RunReportTest, DetailedWhenHighoutIsTicked) {
 TEST_F(RunReportTest, AModelThatWritesNothingIsAnIncompleteRun) {
   test::writeScript(app.file("bin/swat2000.exe"), "exit 0");
   app.write("bin/output.txt", "earlier");
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_FALSE(r.reportWritten);
   EXPECT_TRUE(r.incompleteRun);
