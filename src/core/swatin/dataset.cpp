@@ -1,6 +1,8 @@
 #include "swatin/dataset.h"
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 #include "swatin/modelfile.h"
@@ -50,7 +52,14 @@ std::vector<std::pair<std::string, std::string>> datasetCopies(const ToolOptions
 }
 
 bool selectdataset(const Session& session, Host& host) {
-  for (const auto& [source, target] : datasetCopies(session.options)) {
+  const auto copies = datasetCopies(session.options);
+  // None of the previous plan's files may outlive a failed copy: the model
+  // then stops on a missing file instead of running on them.
+  for (const auto& copy : copies) {
+    std::error_code ec;
+    std::filesystem::remove(session.inBin(copy.second), ec);
+  }
+  for (const auto& [source, target] : copies) {
     if (!copyModelFile(session.inBin(source), session.inBin(target))) {
       host.message("Scenario File Error");
       break;
