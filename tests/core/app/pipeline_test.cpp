@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/binlock.h"
+#include "results/swatoutput.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"
@@ -57,6 +58,12 @@ TEST_F(PipelineTest, AModelThatCannotStartIsToldThenRunCompleteFollows) {
   ASSERT_NE(done, host.events.end());
   EXPECT_EQ(*(done - 1), "msg:ERROR : Unable to start " + path);
   EXPECT_FALSE(r.reportWritten);
+  // An incomplete run, told with the reason the start failed; no report is tried.
+  EXPECT_TRUE(r.incompleteRun);
+  ASSERT_EQ(host.messages.size(), 2U);
+  EXPECT_EQ(host.messages[1].text, std::string(kIncompleteRunMessage) +
+                                       "\n\nThe model could not be started: No such file or "
+                                       "directory.");
 }
 
 TEST_F(PipelineTest, ModelOverrideIsStartedInBin) {
