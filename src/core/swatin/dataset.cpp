@@ -1,8 +1,6 @@
 #include "swatin/dataset.h"
 
 #include <array>
-#include <filesystem>
-#include <system_error>
 #include <string_view>
 
 #include "swatin/modelfile.h"
@@ -52,14 +50,9 @@ std::vector<std::pair<std::string, std::string>> datasetCopies(const ToolOptions
 }
 
 bool selectdataset(const Session& session, Host& host) {
-  const auto copies = datasetCopies(session.options);
-  // None of the previous plan's files may outlive a failed copy: the model
-  // then stops on a missing file instead of running on them.
-  for (const auto& copy : copies) {
-    std::error_code ec;
-    std::filesystem::remove(session.inBin(copy.second), ec);
-  }
-  for (const auto& [source, target] : copies) {
+  // A failed copy leaves its target missing (copyModelFile), so the model
+  // stops on it instead of running on the previous plan's file.
+  for (const auto& [source, target] : datasetCopies(session.options)) {
     if (!copyModelFile(session.inBin(source), session.inBin(target))) {
       host.message("Scenario File Error");
       break;

@@ -58,8 +58,8 @@ TEST_F(DatasetTest, EachChoiceCopiesItsFiles) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-// A failed copy leaves none of the previous plan's files: the model stops on
-// a missing file rather than run on the wrong weather.
+// A failed copy leaves no file of the previous plan under its name: the model
+// stops on the missing file rather than run on the wrong weather.
 TEST_F(DatasetTest, FirstFailedCopyEndsTheStepWithOneMessage) {
   std::remove(app.file("bin/MR.PCP").c_str());
   session.options.SIMTYPE = "Vezoz'i Vurav R";
@@ -69,8 +69,9 @@ TEST_F(DatasetTest, FirstFailedCopyEndsTheStepWithOneMessage) {
   EXPECT_EQ(host.messages[0].icon, Icon::None);
   EXPECT_EQ(host.messages[0].title, "");
   EXPECT_EQ(bin("Basins.cod"), test::smallInstallFile("MR.cod"));
-  for (const char* name : {"PCP.PCP", "TMP.TMP", "Basins.BSN"})
-    EXPECT_FALSE(app.exists(std::string("bin/") + name)) << name;
+  EXPECT_FALSE(app.exists("bin/PCP.PCP"));
+  EXPECT_EQ(bin("TMP.TMP"), "previous TMP.TMP");
+  EXPECT_EQ(bin("Basins.BSN"), "previous Basins.BSN");
 }
 
 TEST_F(DatasetTest, MissingCalibrationFileIsAScenarioError) {
