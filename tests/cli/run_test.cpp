@@ -246,6 +246,34 @@ TEST_F(CliRunTest, AFailedCopyStopsTheModelInsteadOfUsingTheOldFile) {
   EXPECT_NE(r.err.find("000010001.sol: missing"), std::string::npos) << r.err;
 }
 
+// Links planted in bin under every name a run writes (the model's inputs, its
+// output, the report) are replaced; what they point to stays as it was.
+TEST_F(CliRunTest, NoWriteGoesThroughALinkInBin) {
+  namespace fs = std::filesystem;
+  test::TempDir outside;
+  const char* names[] = {"output.txt",    "000010001.hru", "000010001.chm", "000010001.mgt",
+                         "000010001.sol", "Basins.BSN",    "Basins.cod",    "PCP.PCP",
+                         "TMP.TMP",       "basins.sbs",    "output.std"};
+  for (const char* name : names) {
+    outside.write(name, "keep");
+    fs::remove(app.file(std::string("bin/") + name));
+    fs::create_symlink(outside.file(name), app.file(std::string("bin/") + name));
+  }
+  outside.write("elsewhere.out", "keep");
+  fs::create_symlink(outside.file("elsewhere.out"), app.file("plans/field.out"));
+  for (const std::string& extra :
+       std::vector<std::string>{"", "--detailed --report " + app.file("plans/field.out")}) {
+    auto r = run("--allocation 2 " + extra);
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+  for (const char* name : names) {
+    EXPECT_EQ(outside.read(name), "keep") << name;
+    EXPECT_FALSE(fs::is_symlink(app.file(std::string("bin/") + name))) << name;
+  }
+  EXPECT_EQ(outside.read("elsewhere.out"), "keep");
+  EXPECT_NE(app.read("plans/field.out").find("Field Owner: Ann Owner"), std::string::npos);
+}
+
 TEST_F(CliRunTest, PlanAndUsageFailures) {
   auto missing = test::runCliCaptured("run " + app.file("plans/none.zel") + " --appdir " +
                                       app.path() + " --no-integrity --no-checks");
