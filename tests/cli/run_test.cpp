@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/binlock.h"
 #include "app/planfile.h"
 #include "app/textfile.h"
 #include "support/modeloutput.h"
@@ -203,6 +204,32 @@ TEST_F(CliRunTest, TheTimeLimitEndsTheModel) {
     EXPECT_EQ(u.status, 64) << bad;
     EXPECT_NE(u.err.find("--timeout"), std::string::npos) << bad;
   }
+}
+
+// A run that holds bin for ever (a stopped program, say) no longer blocks
+// every later one: the wait ends at the time limit, or on Ctrl-C.
+TEST_F(CliRunTest, TheWaitForAnotherRunEnds) {
+  BinLock other;
+  ASSERT_TRUE(other.tryAcquire(app.file("bin")));
+  auto r = run("--timeout 1");
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("note: Waiting for another run to finish\n"
+                       "error: the wait reached the time limit of 1 seconds\n"
+                       "error: The run was given up while another run held " +
+                       app.file("bin") + ".\n"),
+            std::string::npos)
+      << r.err;
+
+  Background cli = startCli(app, {"run", app.file("plans/field.zel"), "--appdir", app.path(),
+                                  "--model", app.file("model"), "--no-integrity", "--no-checks"});
+  for (int i = 0; i < 250 && app.read("cli.err").find("Waiting") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ::kill(cli.pid, SIGINT);
+  const int status = cli.wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 4);
+  EXPECT_NE(app.read("cli.err").find("error: the wait was interrupted\n"), std::string::npos);
 }
 
 // The model's own output never mixes with zel-cli's figures; what it says on
