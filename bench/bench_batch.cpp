@@ -119,8 +119,7 @@ void BM_Batch(benchmark::State& state, bool failingChecks, int tp, int highout) 
     const auto t0 = Clock::now();
     const double c0 = cpuSeconds();
     zel::PosixProcessControl processes;
-    const zel::BatchResult r =
-        zel::runfolder(folder.session, host, processes, folder.plans.path());
+    const zel::BatchResult r = zel::runfolder(folder.session, host, processes, folder.plans.path());
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     cpu += cpuSeconds() - c0;
     total += seconds;

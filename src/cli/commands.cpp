@@ -39,12 +39,15 @@ void applySettings(const CliArgs& a, Session& s) {
   if (a.allocation) s.plan.ALLP = *a.allocation;
 }
 
-void printOptionsInForce(const CliArgs& args) {
-  const auto options = resultChangingOptions(args);
-  if (options.empty()) return;
+std::string optionsInForce(const CliArgs& args) {
   std::string list;
-  for (const auto& o : options) list += (list.empty() ? "" : " ") + o;
-  std::printf("Developer options: %s\n", list.c_str());
+  for (const auto& o : resultChangingOptions(args)) list += (list.empty() ? "" : " ") + o;
+  return list;
+}
+
+void printOptionsInForce(const CliArgs& args) {
+  const std::string list = optionsInForce(args);
+  if (!list.empty()) std::printf("Developer options: %s\n", list.c_str());
 }
 
 }  // namespace zel::cli

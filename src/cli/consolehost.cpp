@@ -1,8 +1,8 @@
 #include "consolehost.h"
 
-#include <chrono>
 #include <signal.h>
 
+#include <chrono>
 #include <clocale>
 #include <ctime>
 #include <thread>
@@ -78,7 +78,8 @@ bool ConsoleHost::waitUntil(const std::function<bool()>& ready, const std::strin
       std::fprintf(stderr, "error: the wait was interrupted\n");
       return false;
     }
-    if (waitLimit_ > 0 && std::chrono::steady_clock::now() - start >= std::chrono::seconds(waitLimit_)) {
+    if (waitLimit_ > 0 &&
+        std::chrono::steady_clock::now() - start >= std::chrono::seconds(waitLimit_)) {
       std::fprintf(stderr, "error: the wait reached the time limit of %d seconds\n", waitLimit_);
       return false;
     }

@@ -35,12 +35,10 @@ int main(int argc, char** argv) {
   while (session.appDir.size() > 1 && session.appDir.back() == '/') session.appDir.pop_back();
   applySettings(*args, session);
   // Results that skipped a guard or changed the science must say so.
-  if (const auto options = resultChangingOptions(*args); !options.empty()) {
-    std::string list;
-    for (const auto& o : options) list += (list.empty() ? "" : " ") + o;
-    std::fprintf(stderr, "warning: developer options in force, results are not the program's own: %s\n",
+  if (const std::string list = optionsInForce(*args); !list.empty())
+    std::fprintf(stderr,
+                 "warning: developer options in force, results are not the program's own: %s\n",
                  list.c_str());
-  }
   ConsoleHost host;
   if (args->timeout) {
     session.modelTimeLimit = *args->timeout;

@@ -22,8 +22,8 @@
 #include "app/planfile.h"
 #include "app/startup.h"
 #include "busyguard.h"
-#include "resources.h"
 #include "qthost.h"
+#include "resources.h"
 
 namespace {
 

@@ -69,7 +69,8 @@ TEST_F(CliBatchTest, TheIntegrityCheckRunsForEveryPlanByDefault) {
 TEST_F(CliBatchTest, AnEmptyFolderEndsAtOnce) {
   auto r = batch("--no-integrity", folder.path());
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Batch Run Complete\n" + test::developerRecord("--no-integrity --model " + model));
+  EXPECT_EQ(r.out,
+            "Batch Run Complete\n" + test::developerRecord("--no-integrity --model " + model));
 }
 
 TEST_F(CliBatchTest, WhatIsNoFolderIsAnError) {
@@ -78,8 +79,8 @@ TEST_F(CliBatchTest, WhatIsNoFolderIsAnError) {
     auto r = batch("--no-integrity", target);
     EXPECT_EQ(r.status, 2) << target;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, test::developerWarning("--no-integrity --model " + model) + "error: " + target +
-                         " is not a folder\n");
+    EXPECT_EQ(r.err, test::developerWarning("--no-integrity --model " + model) +
+                         "error: " + target + " is not a folder\n");
   }
   EXPECT_EQ(test::runCliCaptured("batch").status, 64);
   EXPECT_EQ(test::runCliCaptured("batch '" + folder.path() + "' extra").status, 64);

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "commands.h"
 #include "app/planfile.h"
+#include "commands.h"
 #include "support/runcli.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"

@@ -99,7 +99,8 @@ TEST_F(CliRunTest, DetailedReportElsewhere) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "Total P: 9.37 lb/acre/year\nAllocation: 0.00 lb/acre/year\n"
-            "Verdict: allocation exceeded by 9365900.2%\n" + test::developerRecord(options()));
+            "Verdict: allocation exceeded by 9365900.2%\n" +
+                test::developerRecord(options()));
   EXPECT_FALSE(app.exists("bin/output.txt"));
   const std::string report = app.read("plans/field.out");
   EXPECT_NE(report.find("Allowed P Allocation (lb/acre/year): 0.0001\r\n"), std::string::npos);
@@ -164,9 +165,9 @@ TEST_F(CliRunTest, TheModelEndsWithZelCli) {
   for (const Case c : {Case{SIGINT, 4}, Case{SIGTERM, 4}, Case{SIGKILL, -1}}) {
     SCOPED_TRACE(c.signal);
     std::remove(app.file("bin/started").c_str());
-    Background cli = startCli(app, {"run", app.file("plans/field.zel"), "--appdir", app.path(),
-                                    "--model", app.file("late-model"), "--no-integrity",
-                                    "--no-checks", "--allocation", "2"});
+    Background cli = startCli(
+        app, {"run", app.file("plans/field.zel"), "--appdir", app.path(), "--model",
+              app.file("late-model"), "--no-integrity", "--no-checks", "--allocation", "2"});
     ASSERT_TRUE(waitForFile(app, "bin/started"));
     ::kill(cli.pid, c.signal);
     const int status = cli.wait();
@@ -263,9 +264,10 @@ TEST_F(CliRunTest, AFailedCopyStopsTheModelInsteadOfUsingTheOldFile) {
   app.write("bin/000010001.sol", "the previous plan's soil");
   std::filesystem::remove(app.file("soils/BATES.sol"));
   std::filesystem::create_directory(app.file("soils/BATES.sol"));
-  test::writeScript(app.file("checking-model"),
-                    "test -e 000010001.sol || { echo 'swat2000: 000010001.sol: missing' >&2; exit 1; }; "
-                    "cp ../staged/basins.sbs ../staged/output.std .");
+  test::writeScript(
+      app.file("checking-model"),
+      "test -e 000010001.sol || { echo 'swat2000: 000010001.sol: missing' >&2; exit 1; }; "
+      "cp ../staged/basins.sbs ../staged/output.std .");
   auto r = run("--allocation 2", "checking-model");
   EXPECT_EQ(r.status, 4);
   EXPECT_EQ(r.out, "");

@@ -2,7 +2,6 @@
 // headings, monthly, yearly and closing lines at fixed positions, and
 // output.std with the average annual harvested yield on line 465.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>

@@ -26,9 +26,9 @@ class FakeHost : public Host {
 
   // Everything the planner would have seen, in order.
   std::vector<Message> messages;
-  std::vector<std::string> statuses;      // every status text set
-  std::vector<Started> detached;          // programs started without waiting
-  std::vector<std::string> events;  // messages and statuses interleaved: "msg:…", "status:…"
+  std::vector<std::string> statuses;  // every status text set
+  std::vector<Started> detached;      // programs started without waiting
+  std::vector<std::string> events;    // messages and statuses interleaved: "msg:…", "status:…"
 
   // Answers to Yes/No questions, first in first out; No when empty.
   std::deque<Reply> replies;

@@ -56,8 +56,9 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   if (r.integrity > 0) return kIntegrityFailed;
   if (r.checks != 0 || r.writersFailed) return kPlanFailed;
   if (r.cancelled) {
-    static_cast<Host&>(host).message("The run was given up while another run held " + session.bin() + ".",
-                 Icon::Critical);
+    Host& planner = host;
+    planner.message("The run was given up while another run held " + session.bin() + ".",
+                    Icon::Critical);
     return kIncompleteRun;
   }
   if (r.incompleteRun) return kIncompleteRun;

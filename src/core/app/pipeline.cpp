@@ -7,8 +7,8 @@
 #include "checks/formchecker.h"
 #include "integrity/checkintegrity.h"
 #include "results/detailedreport.h"
-#include "results/swatoutput.h"
 #include "results/summaryreport.h"
+#include "results/swatoutput.h"
 #include "swatin/writeinputs.h"
 
 namespace zel {

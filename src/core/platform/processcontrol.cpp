@@ -84,7 +84,8 @@ std::string ProcessOutcome::describe() const {
   if (timedOut) return "was ended at the time limit";
   if (signal != 0) {
     const char* name = ::strsignal(signal);
-    return "ended by signal " + std::to_string(signal) + (name ? std::string(" (") + name + ")" : "");
+    return "ended by signal " + std::to_string(signal) +
+           (name ? std::string(" (") + name + ")" : "");
   }
   return "ended with exit status " + std::to_string(exitCode);
 }
@@ -142,7 +143,8 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
     if (::getppid() != parent) ::_exit(127);
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) ::sigaction(s, &dfl, nullptr);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD})
+      ::sigaction(s, &dfl, nullptr);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -12,7 +12,7 @@ namespace zel {
 struct ProcessRequest {
   std::string program;  // a path (relative ones from workingDir), or a bare name found on PATH
   std::vector<std::string> args;
-  std::string workingDir;  // empty: the current folder
+  std::string workingDir;                              // empty: the current folder
   std::optional<std::chrono::milliseconds> timeLimit;  // none: wait as long as it takes
 };
 

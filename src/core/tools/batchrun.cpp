@@ -19,8 +19,7 @@ void writeErrorFile(Host& host, const std::string& path, const std::string& prob
 // Writers, model and report, with bin held from the first write to the report.
 BatchPlanOutcome runmodel(Session& session, Host& host, ProcessControl& processes,
                           const std::string& outputPath) {
-  const RunResult r =
-      runmodelandreport(session, host, processes, outputPath, /*showStatus=*/false);
+  const RunResult r = runmodelandreport(session, host, processes, outputPath, /*showStatus=*/false);
   if (r.cancelled) return BatchPlanOutcome::Cancelled;
   if (r.writersFailed) return BatchPlanOutcome::WritersStopped;
   return r.reportWritten ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
@@ -62,8 +61,7 @@ BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& proc
 }
 
 BatchResult runfolder(Session& session, Host& host, ProcessControl& processes,
-                      const std::string& folder,
-                      const BatchProgress& progress) {
+                      const std::string& folder, const BatchProgress& progress) {
   BatchResult result;
   // The whole folder is listed before the first plan runs, so reports written
   // beside the plans never join the batch.

@@ -58,8 +58,7 @@ BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& proc
 // "Batch Run Complete" (not after a cancelled batch: progress said stop, or
 // the wait for another run on bin was given up).
 BatchResult runfolder(Session& session, Host& host, ProcessControl& processes,
-                      const std::string& folder,
-                      const BatchProgress& progress = {});
+                      const std::string& folder, const BatchProgress& progress = {});
 
 // The Batch Run command: the chosen file names the folder. Nothing when the
 // planner cancels the dialog.

@@ -12,9 +12,9 @@
 #include "app/choices.h"
 #include "busyguard.h"
 #include "integrity/makechecklist.h"
+#include "qthost.h"
 #include "tools/batchprogress.h"
 #include "tools/batchrun.h"
-#include "qthost.h"
 
 namespace {
 

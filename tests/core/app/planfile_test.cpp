@@ -344,8 +344,9 @@ TEST(PlanFile, AFifoNamedLikeAPlanIsNoPlan) {
   const auto t0 = std::chrono::steady_clock::now();
   EXPECT_FALSE(loadplan(s, host, dir.file("pipe.zel")));
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
-  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"The plan file " + dir.file("pipe.zel") +
-                                                          " cannot be loaded: the file cannot be opened"});
+  EXPECT_EQ(host.messageTexts(),
+            std::vector<std::string>{"The plan file " + dir.file("pipe.zel") +
+                                     " cannot be loaded: the file cannot be opened"});
   rescue.join();
 }
 

@@ -69,16 +69,18 @@ struct Writer {
 };
 const std::vector<Writer>& writers() {
   static const std::vector<Writer> all = {
-      {"writeTextFile", [](const test::TempDir&, const std::string& p) {
+      {"writeTextFile",
+       [](const test::TempDir&, const std::string& p) {
          return writeTextFile(p, {"new"}, nullptr, false);
        }},
-      {"writeTextFileAtomic", [](const test::TempDir&, const std::string& p) {
+      {"writeTextFileAtomic",
+       [](const test::TempDir&, const std::string& p) {
          return writeTextFileAtomic(p, {"new"}, nullptr, false);
        }},
-      {"writeFileAtomic", [](const test::TempDir&, const std::string& p) {
-         return writeFileAtomic(p, "new");
-       }},
-      {"copyModelFile", [](const test::TempDir& d, const std::string& p) {
+      {"writeFileAtomic",
+       [](const test::TempDir&, const std::string& p) { return writeFileAtomic(p, "new"); }},
+      {"copyModelFile",
+       [](const test::TempDir& d, const std::string& p) {
          d.write("installed", "new");
          return copyModelFile(d.file("installed"), p);
        }},
@@ -124,9 +126,9 @@ TEST(TextFile, AWriteThatFailsHalfWayKeepsTheEarlierFile) {
       const std::string big(100000, 'x');
       bool ok = std::string(w.name) == "copyModelFile"
                     ? copyModelFile(dir.file("installed-big"), dir.file("report.txt"))
-                    : std::string(w.name) == "writeFileAtomic"
-                          ? writeFileAtomic(dir.file("report.txt"), big)
-                          : writeTextFile(dir.file("report.txt"), {big});
+                : std::string(w.name) == "writeFileAtomic"
+                    ? writeFileAtomic(dir.file("report.txt"), big)
+                    : writeTextFile(dir.file("report.txt"), {big});
       ::_exit(ok ? 1 : 0);
     }
     int status = 0;
@@ -152,8 +154,8 @@ TEST(TextFile, AReplacedFileKeepsItsModeAndAReadOnlyOneIsRefused) {
   ASSERT_TRUE(writeTextFileAtomic(dir.file("plan.zel"), {"new"}));
   EXPECT_EQ(fs::status(dir.file("plan.zel")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
-  for (auto mode : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read |
-                                               fs::perms::others_read}) {
+  for (auto mode : {fs::perms::owner_read,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
     fs::permissions(dir.file("plan.zel"), mode);
     std::string error;
     EXPECT_FALSE(writeTextFileAtomic(dir.file("plan.zel"), {"newer"}, &error));

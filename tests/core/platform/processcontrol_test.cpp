@@ -82,8 +82,9 @@ TEST_F(ProcessControlTest, RunsInItsFolderWithArgumentsAndCapturesBothStreams) {
 }
 
 TEST_F(ProcessControlTest, ALongOutputKeepsItsEnd) {
-  const ProcessOutcome o = run("i=0; while [ $i -lt 20000 ]; do echo line $i; i=$((i+1)); done; "
-                               "echo last words >&2");
+  const ProcessOutcome o =
+      run("i=0; while [ $i -lt 20000 ]; do echo line $i; i=$((i+1)); done; "
+          "echo last words >&2");
   EXPECT_TRUE(o.succeeded());
   EXPECT_LE(o.output.size(), PosixProcessControl::kCaptureLimit);
   EXPECT_EQ(o.output.substr(o.output.size() - 11), "line 19999\n");
@@ -92,7 +93,8 @@ TEST_F(ProcessControlTest, ALongOutputKeepsItsEnd) {
 
 TEST_F(ProcessControlTest, WhatCannotStartIsToldWithTheReason) {
   dir.write("data", "not a program");
-  for (const std::string& program : {dir.file("missing"), dir.file("data"), std::string("no-such-program-zel")}) {
+  for (const std::string& program :
+       {dir.file("missing"), dir.file("data"), std::string("no-such-program-zel")}) {
     SCOPED_TRACE(program);
     const ProcessOutcome o = processes.run({program, {}, dir.path(), std::nullopt});
     EXPECT_FALSE(o.started);

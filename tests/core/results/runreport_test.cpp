@@ -23,7 +23,8 @@ struct RunReportTest : test::ReportFixture {
     // The model's output waits beside bin; the stand-in model copies it in.
     app.write("staged/basins.sbs", app.read("bin/basins.sbs"));
     app.write("staged/output.std", app.read("bin/output.std"));
-    test::writeScript(app.file("bin/swat2000.exe"), "cp ../staged/basins.sbs ../staged/output.std .");
+    test::writeScript(app.file("bin/swat2000.exe"),
+                      "cp ../staged/basins.sbs ../staged/output.std .");
   }
 };
 
