@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "support/batchfolder.h"
@@ -50,6 +51,26 @@ TEST_F(CliBatchTest, PrintsEachListedFileThenTheEnd) {
       error,
       std::regex("One or more imputs contain an error \\S+  \\S.*\r\nOwner Name Required\r\n")))
       << error;
+}
+
+// Links planted beside the plans under their output names are replaced; the
+// files they point to stay as they were.
+TEST_F(CliBatchTest, OutputFilesNeverGoThroughALink) {
+  test::TempDir outside;
+  test::writePlanFile(folder.file("a.zel"), test::batchPlan("Ann"));
+  test::writePlanFile(folder.file("b.zel"), test::batchPlan(""));
+  for (const char* name : {"a.out", "b.out"}) {
+    outside.write(name, "keep");
+    std::filesystem::create_symlink(outside.file(name), folder.file(name));
+  }
+  auto r = batch("--no-integrity", folder.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"a.out", "b.out"}) {
+    EXPECT_EQ(outside.read(name), "keep") << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file(name))) << name;
+  }
+  EXPECT_NE(folder.read("a.out").find("\r\nField Owner: Ann\r\n"), std::string::npos);
+  EXPECT_NE(folder.read("b.out").find("Owner Name Required"), std::string::npos);
 }
 
 TEST_F(CliBatchTest, TheIntegrityCheckRunsForEveryPlanByDefault) {

@@ -34,6 +34,7 @@ void keepTail(std::string& buffer, const char* data, std::size_t n, std::size_t 
 struct Child {
   pid_t pid = -1;
   bool reaped = false;
+  bool known = false;  // status holds how it ended (not so when waiting failed)
   int status = 0;
 
   void killGroup() const {
@@ -50,6 +51,7 @@ struct Child {
   void reap() {
     while (!reaped) {
       pid_t r = ::waitpid(pid, &status, 0);
+      if (r == pid) known = true;
       if (r == pid || (r < 0 && errno != EINTR)) reaped = true;
     }
   }
@@ -87,6 +89,7 @@ std::string ProcessOutcome::describe() const {
     return "ended by signal " + std::to_string(signal) +
            (name ? std::string(" (") + name + ")" : "");
   }
+  if (exitCode < 0) return "ended in a way that could not be learnt";
   return "ended with exit status " + std::to_string(exitCode);
 }
 
@@ -229,8 +232,9 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
     closeFd(*fd);
   }
   if (!outcome.cancelled && !outcome.timedOut) {
-    if (WIFEXITED(child.status)) outcome.exitCode = WEXITSTATUS(child.status);
-    if (WIFSIGNALED(child.status)) outcome.signal = WTERMSIG(child.status);
+    // An end that cannot be learnt is no success.
+    if (child.known && WIFEXITED(child.status)) outcome.exitCode = WEXITSTATUS(child.status);
+    if (child.known && WIFSIGNALED(child.status)) outcome.signal = WTERMSIG(child.status);
   }
   child.pid = -1;
   return outcome;

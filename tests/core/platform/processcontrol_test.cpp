@@ -148,6 +148,24 @@ TEST_F(ProcessControlTest, NothingOfTheGroupOutlivesTheRun) {
   EXPECT_FALSE(alive(child));
 }
 
+// Where the end cannot be learnt (children reaped behind our back), the run
+// is no success.
+TEST_F(ProcessControlTest, AnEndThatCannotBeLearntIsNoSuccess) {
+  test::writeScript(dir.file("program"), "exit 0");
+  const pid_t waiter = ::fork();
+  ASSERT_GE(waiter, 0);
+  if (waiter == 0) {
+    std::signal(SIGCHLD, SIG_IGN);
+    PosixProcessControl own;
+    const ProcessOutcome o = own.run({dir.file("program"), {}, dir.path(), std::nullopt});
+    ::_exit(o.started && !o.succeeded() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(waiter, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // The program dies with the one that waits for it, even killed outright.
 TEST_F(ProcessControlTest, TheProgramEndsWithItsParent) {
   test::writeScript(dir.file("program"), "echo $$ > model.pid; sleep 30");
