@@ -114,6 +114,20 @@ TEST_F(PipelineTest, TheWaitEndsWhenTheOtherRunFinishes) {
   EXPECT_EQ(polls, 3);
 }
 
+// bin stays locked while the model runs, and the lock is not the model's to
+// keep: it does not inherit it.
+TEST_F(PipelineTest, BinIsLockedWhileTheModelRuns) {
+  test::writeScript(app.file("bin/swat2000.exe"),
+                    "flock -n . true && echo free > free.txt; "
+                    "ls -l /proc/$$/fd | grep -c ' -> " +
+                        app.file("bin") + "$' > held.txt; exit 0");
+  runswat(session, host, processes);
+  EXPECT_FALSE(app.exists("bin/free.txt"));
+  EXPECT_EQ(app.read("bin/held.txt"), "0\n");
+  BinLock after;
+  EXPECT_TRUE(after.tryAcquire(session.bin()));
+}
+
 TEST(BinLockTest, ReleasedWhenTheHolderGoes) {
   test::TempAppDir app;
   {
