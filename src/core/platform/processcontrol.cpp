@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kPollMs = 50;
 
+// Messages of the guard to us, on its pipe.
+enum : int { kModelPid = 1, kModelEnded = 2 };
+
 void closeFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
@@ -29,39 +32,6 @@ void keepTail(std::string& buffer, const char* data, std::size_t n, std::size_t 
   buffer.append(data, n);
   if (buffer.size() > limit) buffer.erase(0, buffer.size() - limit);
 }
-
-// The started child and its group: killed and reaped however run() is left.
-struct Child {
-  pid_t pid = -1;
-  bool reaped = false;
-  bool known = false;  // status holds how it ended (not so when waiting failed)
-  int status = 0;
-
-  void killGroup() const {
-    if (pid > 0) ::kill(-pid, SIGKILL);
-  }
-  // Whether it has ended, leaving it unreaped so that its group id stays
-  // its own until the group is killed.
-  bool ended() const {
-    siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
-      return errno != EINTR;
-    return info.si_pid == pid;
-  }
-  void reap() {
-    while (!reaped) {
-      pid_t r = ::waitpid(pid, &status, 0);
-      if (r == pid) known = true;
-      if (r == pid || (r < 0 && errno != EINTR)) reaped = true;
-    }
-  }
-  ~Child() {
-    if (pid <= 0) return;
-    // Whatever the model left running in its group goes with it.
-    killGroup();
-    reap();
-  }
-};
 
 // Reads what is there without blocking; false at end of stream.
 bool drain(int fd, std::string& into) {
@@ -76,6 +46,115 @@ bool drain(int fd, std::string& into) {
     if (errno == EINTR) continue;
     return errno == EAGAIN || errno == EWOULDBLOCK;
   }
+}
+
+// Whole reads and writes of small records on a pipe; async-signal-safe.
+bool writeWhole(int fd, const void* data, std::size_t n) {
+  const char* p = static_cast<const char*>(data);
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+bool readWhole(int fd, void* data, std::size_t n) {
+  char* p = static_cast<char*>(data);
+  while (n > 0) {
+    ssize_t r = ::read(fd, p, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+void setDefaultSignals() {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) ::sigaction(s, &dfl, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// What the forked processes need, all made before fork: after it only calls
+// that are safe in a child of a threaded program.
+struct Launch {
+  const char* program;
+  char* const* argv;
+  const char* dir;
+  int devNull, outWrite, errWrite, execWrite;
+  int lifeline;    // read end: end of stream when we are gone or give up
+  int guardWrite;  // the guard's messages to us
+};
+
+[[noreturn]] void runModel(const Launch& l, pid_t guard) {
+  // Its own group, so that everything it starts is ended with it.
+  ::setpgid(0, 0);
+  // Ended with the guard however the guard ends; not started if it is gone.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != guard) ::_exit(127);
+  setDefaultSignals();
+  if (l.devNull >= 0) ::dup2(l.devNull, 0);
+  ::dup2(l.outWrite, 1);
+  ::dup2(l.errWrite, 2);
+  int err = 0;
+  if (l.dir && ::chdir(l.dir) != 0) {
+    err = errno;
+  } else {
+    ::execve(l.program, l.argv, environ);
+    err = errno;
+  }
+  writeWhole(l.execWrite, &err, sizeof err);
+  ::_exit(127);
+}
+
+// The guard stays between us and the model: it starts the model, tells us its
+// id and how it ended, and kills the model's whole group when the model ends,
+// when we give up (the lifeline closes) or when we die, however we die.
+[[noreturn]] void runGuard(const Launch& l, pid_t parent) {
+  // No parent-death signal here: the guard outlives us just long enough to end
+  // the model's group when the lifeline tells it we are gone.
+  setDefaultSignals();
+  struct sigaction ign {};
+  ign.sa_handler = SIG_IGN;
+  // Ctrl-C at a terminal reaches our whole group: the guard leaves it to us.
+  for (int s : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE}) ::sigaction(s, &ign, nullptr);
+  if (::getppid() != parent) ::_exit(0);
+  const pid_t guard = ::getpid();
+  const pid_t model = ::fork();
+  if (model == 0) runModel(l, guard);
+  if (model < 0) {
+    int err = errno;
+    writeWhole(l.execWrite, &err, sizeof err);
+    ::_exit(0);
+  }
+  ::setpgid(model, model);
+  ::close(l.execWrite);
+  ::close(l.outWrite);
+  ::close(l.errWrite);
+  int record[2] = {kModelPid, model};
+  writeWhole(l.guardWrite, record, sizeof record);
+  for (;;) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(model), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == model)
+      break;
+    pollfd fd{l.lifeline, POLLIN, 0};
+    if (::poll(&fd, 1, kPollMs) > 0) break;  // we are gone, or we gave up
+  }
+  // The model's group goes, whatever it left running; it is never waited for twice.
+  ::kill(-model, SIGKILL);
+  int status = 0;
+  while (::waitpid(model, &status, 0) < 0 && errno == EINTR) {
+  }
+  int ended[2] = {kModelEnded, status};
+  writeWhole(l.guardWrite, ended, sizeof ended);
+  ::_exit(0);
 }
 
 }  // namespace
@@ -110,110 +189,110 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
     return outcome;
   }
 
-  // Everything the child needs is made before fork: after it, only calls
-  // that are safe in a child of a threaded program.
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : request.args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  const char* dir = request.workingDir.empty() ? nullptr : request.workingDir.c_str();
 
-  int execPipe[2], outPipe[2], errPipe[2];
-  if (::pipe2(execPipe, O_CLOEXEC) != 0) {
-    outcome.startError = std::strerror(errno);
-    return outcome;
-  }
-  if (::pipe2(outPipe, O_CLOEXEC) != 0) {
-    outcome.startError = std::strerror(errno);
-    ::close(execPipe[0]);
-    ::close(execPipe[1]);
-    return outcome;
-  }
-  if (::pipe2(errPipe, O_CLOEXEC) != 0) {
-    outcome.startError = std::strerror(errno);
-    for (int fd : {execPipe[0], execPipe[1], outPipe[0], outPipe[1]}) ::close(fd);
-    return outcome;
+  // Every descriptor of ours is closed on exec; the model gets only its three.
+  int execPipe[2] = {-1, -1}, outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1};
+  int lifeline[2] = {-1, -1}, guardPipe[2] = {-1, -1};
+  auto closeAll = [&] {
+    for (int* p : {execPipe, outPipe, errPipe, lifeline, guardPipe}) {
+      closeFd(p[0]);
+      closeFd(p[1]);
+    }
+  };
+  for (int* p : {execPipe, outPipe, errPipe, lifeline, guardPipe}) {
+    if (::pipe2(p, O_CLOEXEC) != 0) {
+      outcome.startError = std::strerror(errno);
+      closeAll();
+      return outcome;
+    }
   }
   int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const Launch launch{program.c_str(),
+                      argv.data(),
+                      request.workingDir.empty() ? nullptr : request.workingDir.c_str(),
+                      devNull,
+                      outPipe[1],
+                      errPipe[1],
+                      execPipe[1],
+                      lifeline[0],
+                      guardPipe[1]};
   const pid_t parent = ::getpid();
-
-  Child child;
-  child.pid = ::fork();
-  if (child.pid == 0) {
-    ::setpgid(0, 0);
-    // Ended with us however we end; if we are already gone, do not start.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != parent) ::_exit(127);
-    struct sigaction dfl {};
-    dfl.sa_handler = SIG_DFL;
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD})
-      ::sigaction(s, &dfl, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (devNull >= 0) ::dup2(devNull, 0);
-    ::dup2(outPipe[1], 1);
-    ::dup2(errPipe[1], 2);
-    int err = 0;
-    if (dir && ::chdir(dir) != 0) {
-      err = errno;
-    } else {
-      ::execve(argv[0], argv.data(), environ);
-      err = errno;
-    }
-    ssize_t ignored = ::write(execPipe[1], &err, sizeof err);
-    (void)ignored;
-    ::_exit(127);
+  const pid_t guard = ::fork();
+  if (guard == 0) {
+    ::close(lifeline[1]);  // else the lifeline never ends
+    runGuard(launch, parent);
   }
   const int forkErrno = errno;
   closeFd(devNull);
-  ::close(execPipe[1]);
-  ::close(outPipe[1]);
-  ::close(errPipe[1]);
-  int outFd = outPipe[0], errFd = errPipe[0];
-  if (child.pid < 0) {
-    child.pid = -1;
+  for (int* fd : {&execPipe[1], &outPipe[1], &errPipe[1], &lifeline[0], &guardPipe[1]})
+    closeFd(*fd);
+  if (guard < 0) {
     outcome.startError = std::strerror(forkErrno);
-    ::close(execPipe[0]);
-    closeFd(outFd);
-    closeFd(errFd);
+    closeAll();
     return outcome;
   }
-  // Both sides set the group, so no signal to it can come before it exists.
-  ::setpgid(child.pid, child.pid);
 
+  // However this is left: the lifeline closes (the guard ends the model's
+  // group) and the guard is reaped.
+  struct GuardScope {
+    pid_t pid;
+    int& lifeline;
+    ~GuardScope() {
+      closeFd(lifeline);
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }
+  } scope{guard, lifeline[1]};
+
+  int record[2] = {0, 0};
+  pid_t model = -1;
+  if (readWhole(guardPipe[0], record, sizeof record) && record[0] == kModelPid) model = record[1];
   int err = 0;
   ssize_t n;
   while ((n = ::read(execPipe[0], &err, sizeof err)) < 0 && errno == EINTR) {
   }
-  ::close(execPipe[0]);
-  if (n > 0) {
-    child.reap();
-    child.pid = -1;
-    outcome.startError = std::strerror(err);
-    closeFd(outFd);
-    closeFd(errFd);
+  closeFd(execPipe[0]);
+  if (model <= 0 || n > 0) {
+    outcome.startError = std::strerror(n > 0 ? err : ECHILD);
+    closeAll();
     return outcome;
   }
   outcome.started = true;
-  ::fcntl(outFd, F_SETFL, O_NONBLOCK);
-  ::fcntl(errFd, F_SETFL, O_NONBLOCK);
+  for (int fd : {outPipe[0], errPipe[0], guardPipe[0]}) ::fcntl(fd, F_SETFL, O_NONBLOCK);
 
   using Clock = std::chrono::steady_clock;
   const auto deadline = request.timeLimit ? std::optional(Clock::now() + *request.timeLimit)
                                           : std::optional<Clock::time_point>();
-  while (!child.ended()) {
-    pollfd fds[2];
+  bool known = false;
+  int status = 0;
+  int outFd = outPipe[0], errFd = errPipe[0];
+  outPipe[0] = errPipe[0] = -1;
+  auto readEnd = [&](bool wait) {
+    if (wait) ::fcntl(guardPipe[0], F_SETFL, 0);
+    int ended[2];
+    if (readWhole(guardPipe[0], ended, sizeof ended) && ended[0] == kModelEnded) {
+      known = true;
+      status = ended[1];
+    }
+    return known;
+  };
+  for (;;) {
+    pollfd fds[3];
     nfds_t count = 0;
+    fds[count++] = {guardPipe[0], POLLIN, 0};
     if (outFd >= 0) fds[count++] = {outFd, POLLIN, 0};
     if (errFd >= 0) fds[count++] = {errFd, POLLIN, 0};
-    if (count > 0) {
-      ::poll(fds, count, kPollMs);
-    } else {
-      ::usleep(kPollMs * 1000);
-    }
+    ::poll(fds, count, kPollMs);
     if (outFd >= 0 && !drain(outFd, outcome.output)) closeFd(outFd);
     if (errFd >= 0 && !drain(errFd, outcome.errorText)) closeFd(errFd);
+    if (fds[0].revents != 0) {
+      readEnd(true);
+      break;
+    }
     if (cancelRequested && cancelRequested()) {
       outcome.cancelled = true;
       break;
@@ -223,20 +302,23 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
       break;
     }
   }
-  // The program is done (or given up): nothing of its group may go on.
-  child.killGroup();
-  child.reap();
+  if (outcome.cancelled || outcome.timedOut) {
+    // Ended at once by us; the guard then reaps it and reports.
+    ::kill(-model, SIGKILL);
+    closeFd(lifeline[1]);
+    readEnd(true);
+  }
   for (int* fd : {&outFd, &errFd}) {
     if (*fd < 0) continue;
     drain(*fd, *fd == outFd ? outcome.output : outcome.errorText);
     closeFd(*fd);
   }
-  if (!outcome.cancelled && !outcome.timedOut) {
-    // An end that cannot be learnt is no success.
-    if (child.known && WIFEXITED(child.status)) outcome.exitCode = WEXITSTATUS(child.status);
-    if (child.known && WIFSIGNALED(child.status)) outcome.signal = WTERMSIG(child.status);
+  closeAll();
+  if (!outcome.cancelled && !outcome.timedOut && known) {
+    // An end that cannot be learnt (the guard lost) is no success.
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
   }
-  child.pid = -1;
   return outcome;
 }
 

@@ -46,9 +46,11 @@ class ProcessControl {
 };
 
 // The one real implementation. The program runs in its own process group with
-// standard input from /dev/null and both output streams captured; it is ended
-// with its parent (parent-death signal), and its whole group is killed on
-// every way out of run(): normal end, time limit, cancel, exception.
+// standard input from /dev/null and both output streams captured. A small
+// guard process (forked, never exec'd) starts it and stays between us and it:
+// the program has the guard's death as its parent-death signal, and the guard
+// kills the program's whole group when the program ends, when we give up
+// (time limit, cancel, any way out of run()) and when we die, however we die.
 class PosixProcessControl : public ProcessControl {
  public:
   ProcessOutcome run(const ProcessRequest& request,

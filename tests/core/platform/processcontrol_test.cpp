@@ -148,17 +148,16 @@ TEST_F(ProcessControlTest, NothingOfTheGroupOutlivesTheRun) {
   EXPECT_FALSE(alive(child));
 }
 
-// Where the end cannot be learnt (children reaped behind our back), the run
-// is no success.
-TEST_F(ProcessControlTest, AnEndThatCannotBeLearntIsNoSuccess) {
-  test::writeScript(dir.file("program"), "exit 0");
+// The end is learnt even where children are reaped behind our back.
+TEST_F(ProcessControlTest, TheEndIsLearntWhenChildrenAreReapedElsewhere) {
+  test::writeScript(dir.file("program"), "exit 3");
   const pid_t waiter = ::fork();
   ASSERT_GE(waiter, 0);
   if (waiter == 0) {
     std::signal(SIGCHLD, SIG_IGN);
     PosixProcessControl own;
     const ProcessOutcome o = own.run({dir.file("program"), {}, dir.path(), std::nullopt});
-    ::_exit(o.started && !o.succeeded() ? 0 : 1);
+    ::_exit(o.started && o.exitCode == 3 ? 0 : 1);
   }
   int status = 0;
   ::waitpid(waiter, &status, 0);
@@ -166,9 +165,12 @@ TEST_F(ProcessControlTest, AnEndThatCannotBeLearntIsNoSuccess) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// The program dies with the one that waits for it, even killed outright.
+// The program, and all it started, dies with the one that waits for it, even
+// when that one is killed outright.
 TEST_F(ProcessControlTest, TheProgramEndsWithItsParent) {
-  test::writeScript(dir.file("program"), "echo $$ > model.pid; sleep 30");
+  test::writeScript(dir.file("program"),
+                    "(sleep 2; echo late > late.txt) & echo $! > child.pid; echo $$ > model.pid; "
+                    "sleep 30");
   const pid_t waiter = ::fork();
   ASSERT_GE(waiter, 0);
   if (waiter == 0) {
@@ -177,13 +179,16 @@ TEST_F(ProcessControlTest, TheProgramEndsWithItsParent) {
     ::_exit(0);
   }
   const pid_t model = pidIn(dir, "model.pid");
+  const pid_t child = pidIn(dir, "child.pid");
   ASSERT_GT(model, 0);
+  ASSERT_GT(child, 0);
   EXPECT_TRUE(alive(model));
   ::kill(waiter, SIGKILL);
   int status = 0;
   ::waitpid(waiter, &status, 0);
-  for (int i = 0; i < 100 && alive(model); ++i) std::this_thread::sleep_for(20ms);
+  for (int i = 0; i < 100 && (alive(model) || alive(child)); ++i) std::this_thread::sleep_for(20ms);
   EXPECT_FALSE(alive(model));
+  EXPECT_FALSE(alive(child));
 }
 
 }  // namespace
