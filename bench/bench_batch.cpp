@@ -16,6 +16,7 @@
 #include "checks/formchecker.h"
 #include "integrity/checkintegrity.h"
 #include "platform/process.h"
+#include "platform/processcontrol.h"
 #include "results/summaryreport.h"
 #include "support/batchfolder.h"
 #include "support/tempdir.h"
@@ -53,11 +54,11 @@ class TimingHost : public zel::Host {
     return std::nullopt;
   }
   bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  bool runAndWait(const std::string& program, const std::string& dir) override {
+  void whileCancellable(const std::string&,
+                        const std::function<void(const std::function<bool()>&)>& work) override {
     const auto t0 = Clock::now();
-    const bool ok = zel::runProgramAndWait(program, {}, dir);
+    work([] { return false; });
     modelSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-    return ok;
   }
   zel::Stamp now() override { return {"12/13/2026", "9:05:07 AM", "9:05 AM"}; }
   bool waitUntil(const std::function<bool()>& ready, const std::string&) override {
@@ -117,7 +118,8 @@ void BM_Batch(benchmark::State& state, bool failingChecks, int tp, int highout) 
   for (auto _ : state) {
     const auto t0 = Clock::now();
     const double c0 = cpuSeconds();
-    const zel::BatchResult r = zel::runfolder(folder.session, host, folder.plans.path());
+    zel::PosixProcessControl processes;
+    const zel::BatchResult r = zel::runfolder(folder.session, host, processes, folder.plans.path());
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     cpu += cpuSeconds() - c0;
     total += seconds;

@@ -28,7 +28,6 @@ class QuietHost : public zel::Host {
     return std::nullopt;
   }
   bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  bool runAndWait(const std::string&, const std::string&) override { return true; }
   zel::Stamp now() override { return {"12/13/2026", "9:05:07 AM", "9:05 AM"}; }
   bool waitUntil(const std::function<bool()>&, const std::string&) override { return true; }
 };

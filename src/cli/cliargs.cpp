@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "app/plan.h"
+
 namespace zel::cli {
 
 const char* const kUsage =
@@ -29,6 +31,8 @@ const char* const kUsage =
     "  --allocation TEXT    the plan's P allocation, lb/acre/year (default \"0\")\n"
     "  --model PATH         the model program to start in AppDir/bin\n"
     "  --appdir DIR         the application folder (default: the program's folder)\n"
+    "  --timeout SECONDS    end the model (or the wait for another run) after SECONDS;\n"
+    "                       the run is then incomplete (default: no limit)\n"
     "  --help               this text\n"
     "\n"
     "exit status: 0 done, 2 plan failed or unreadable, 3 integrity failures,\n"
@@ -36,6 +40,7 @@ const char* const kUsage =
 
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
   CliArgs a;
+  bool badTimeout = false;
   using Setter = std::function<void(CliArgs&, const std::string&)>;
   const std::map<std::string, Setter> withValue = {
       {"--dataset", [](CliArgs& c, const std::string& v) { c.dataset = v; }},
@@ -46,6 +51,13 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--appdir", [](CliArgs& c, const std::string& v) { c.appdir = v; }},
       {"--report", [](CliArgs& c, const std::string& v) { c.report = v; }},
       {"--out", [](CliArgs& c, const std::string& v) { c.out = v; }},
+      {"--timeout",
+       [&badTimeout](CliArgs& c, const std::string& v) {
+         // Whole seconds from 1 to a day: anything else is a mistake, not "no limit".
+         badTimeout = v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != v.npos;
+         if (!badTimeout) c.timeout = std::stoi(v);
+         if (!badTimeout && (*c.timeout < 1 || *c.timeout > 86400)) badTimeout = true;
+       }},
   };
   const std::map<std::string, bool CliArgs::*> flags = {
       {"--no-cn-smooth", &CliArgs::noCnSmooth},
@@ -78,6 +90,10 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
           inlineValue = argv[++i];
         }
         v->second(a, *inlineValue);
+        if (badTimeout) {
+          if (error) *error = "option --timeout needs a whole number of seconds from 1 to 86400";
+          return std::nullopt;
+        }
       } else {
         if (error) *error = "unknown option " + arg;
         return std::nullopt;
@@ -93,6 +109,21 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
     return std::nullopt;
   }
   return a;
+}
+
+std::vector<std::string> resultChangingOptions(const CliArgs& a) {
+  // Settings equal to the window's defaults change nothing.
+  const ToolOptions defaults;
+  std::vector<std::string> in;
+  if (a.dataset && *a.dataset != defaults.SIMTYPE) in.push_back("--dataset " + *a.dataset);
+  if (a.calibration && *a.calibration != defaults.CalType)
+    in.push_back("--calibration " + *a.calibration);
+  if (a.cnOverride && !a.cnOverride->empty()) in.push_back("--cn-override " + *a.cnOverride);
+  if (a.noCnSmooth) in.push_back("--no-cn-smooth");
+  if (a.noIntegrity) in.push_back("--no-integrity");
+  if (a.noChecks) in.push_back("--no-checks");
+  if (a.model) in.push_back("--model " + *a.model);
+  return in;
 }
 
 }  // namespace zel::cli

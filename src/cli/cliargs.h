@@ -23,6 +23,7 @@ struct CliArgs {
   std::optional<std::string> allocation;
   std::optional<std::string> model;
   std::optional<std::string> appdir;
+  std::optional<int> timeout;  // seconds the model (and the wait for another run) may take
 
   // Options of single commands.
   bool batch = false;                 // check --batch
@@ -34,5 +35,11 @@ struct CliArgs {
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error);
 
 extern const char* const kUsage;
+
+// The developer options given that change a run's results away from the
+// program's own (another dataset, calibration or model, skipped guards,
+// changed curve numbers), each as one text, in the order of the usage text;
+// empty when none.
+std::vector<std::string> resultChangingOptions(const CliArgs& args);
 
 }  // namespace zel::cli

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <cstdio>
+
 #include "commands/batch.h"
 #include "commands/check.h"
 #include "commands/integrity_commands.h"
@@ -35,6 +37,17 @@ void applySettings(const CliArgs& a, Session& s) {
   if (a.model) s.modelOverride = *a.model;
   // Plan files do not carry the allocation; loading keeps this value.
   if (a.allocation) s.plan.ALLP = *a.allocation;
+}
+
+std::string optionsInForce(const CliArgs& args) {
+  std::string list;
+  for (const auto& o : resultChangingOptions(args)) list += (list.empty() ? "" : " ") + o;
+  return list;
+}
+
+void printOptionsInForce(const CliArgs& args) {
+  const std::string list = optionsInForce(args);
+  if (!list.empty()) std::printf("Developer options: %s\n", list.c_str());
 }
 
 }  // namespace zel::cli

@@ -31,4 +31,11 @@ const Command* findCommand(std::string_view name);
 // Applies the settings options to the session's options and plan.
 void applySettings(const CliArgs& args, Session& session);
 
+// The result-changing developer options given, one text, "" when none.
+std::string optionsInForce(const CliArgs& args);
+
+// On stdout, for the commands whose results they change: the line
+// "Developer options: LIST" when such options are in force, nothing otherwise.
+void printOptionsInForce(const CliArgs& args);
+
 }  // namespace zel::cli

@@ -1,14 +1,33 @@
 #include "consolehost.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <clocale>
 #include <ctime>
 #include <thread>
 
-#include "app/textfile.h"
-#include "platform/process.h"
-
 namespace zel::cli {
+namespace {
+
+volatile std::sig_atomic_t gInterrupted = 0;
+
+extern "C" void onInterrupt(int) {
+  gInterrupted = 1;
+}
+
+}  // namespace
+
+void ConsoleHost::catchInterrupts() {
+  struct sigaction sa {};
+  sa.sa_handler = onInterrupt;
+  sigemptyset(&sa.sa_mask);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
+}
+
+bool ConsoleHost::interrupted() {
+  return gInterrupted != 0;
+}
 
 const char* ConsoleHost::kindOf(Icon icon) {
   switch (icon) {
@@ -23,13 +42,17 @@ const char* ConsoleHost::kindOf(Icon icon) {
 
 Reply ConsoleHost::message(const std::string& text, Icon icon, Buttons buttons,
                            const std::string&) {
-  std::fprintf(out_, "%s: %s\n", kindOf(icon), text.c_str());
+  // One line each: a text of several lines gives several message lines.
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() || start == 0) std::fprintf(out_, "%s: %s\n", kindOf(icon), line.c_str());
+    start = end + 1;
+  }
   std::fflush(out_);
   return buttons == Buttons::YesNo ? Reply::No : Reply::Ok;
-}
-
-bool ConsoleHost::runAndWait(const std::string& program, const std::string& workingDir) {
-  return runProgramAndWait(program, {}, workingDir);
 }
 
 Stamp ConsoleHost::now() {
@@ -44,15 +67,30 @@ Stamp ConsoleHost::now() {
 }
 
 bool ConsoleHost::waitUntil(const std::function<bool()>& ready, const std::string& waitingText) {
+  const auto start = std::chrono::steady_clock::now();
   bool told = false;
   while (!ready()) {
     if (!told) {
       std::fprintf(stderr, "note: %s\n", waitingText.c_str());
       told = true;
     }
+    if (interrupted()) {
+      std::fprintf(stderr, "error: the wait was interrupted\n");
+      return false;
+    }
+    if (waitLimit_ > 0 &&
+        std::chrono::steady_clock::now() - start >= std::chrono::seconds(waitLimit_)) {
+      std::fprintf(stderr, "error: the wait reached the time limit of %d seconds\n", waitLimit_);
+      return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return true;
+}
+
+void ConsoleHost::whileCancellable(const std::string&,
+                                   const std::function<void(const std::function<bool()>&)>& work) {
+  work([] { return interrupted(); });
 }
 
 }  // namespace zel::cli

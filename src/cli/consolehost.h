@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -9,7 +10,9 @@ namespace zel::cli {
 
 // The planner's side of zel-cli: message boxes become lines "error: TEXT",
 // "warning: TEXT" or "note: TEXT" (by the box's icon), questions are answered
-// No, and no editor or other program is started.
+// No, and no editor or other program is started. Ctrl-C (or a TERM or HUP
+// signal) cancels the wait for the model or for another run; a wait limit
+// (--timeout) ends the wait for another run as well.
 class ConsoleHost : public Host {
  public:
   explicit ConsoleHost(std::FILE* messages = stderr) : out_(messages) {}
@@ -26,9 +29,19 @@ class ConsoleHost : public Host {
     return std::nullopt;
   }
   bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  bool runAndWait(const std::string& program, const std::string& workingDir) override;
   Stamp now() override;
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
+  void whileCancellable(const std::string& waitingText,
+                        const std::function<void(const std::function<bool()>&)>& work) override;
+
+  // Seconds the wait for another run may last; 0: no limit.
+  void setWaitLimit(int seconds) { waitLimit_ = seconds; }
+
+  // From now on, SIGINT, SIGTERM and SIGHUP cancel the waits instead of
+  // ending zel-cli at once (which would leave the model running).
+  static void catchInterrupts();
+  // Whether one of them has come.
+  static bool interrupted();
 
   // The kind word of a message line for a box with this icon.
   static const char* kindOf(Icon icon);
@@ -36,6 +49,7 @@ class ConsoleHost : public Host {
  private:
   std::FILE* out_;
   std::string status_ = "Ready";
+  int waitLimit_ = 0;
 };
 
 }  // namespace zel::cli

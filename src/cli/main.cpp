@@ -34,6 +34,17 @@ int main(int argc, char** argv) {
                                 : zel::runningProgramDir();
   while (session.appDir.size() > 1 && session.appDir.back() == '/') session.appDir.pop_back();
   applySettings(*args, session);
+  // Results that skipped a guard or changed the science must say so.
+  if (const std::string list = optionsInForce(*args); !list.empty())
+    std::fprintf(stderr,
+                 "warning: developer options in force, results are not the program's own: %s\n",
+                 list.c_str());
   ConsoleHost host;
+  if (args->timeout) {
+    session.modelTimeLimit = *args->timeout;
+    host.setWaitLimit(*args->timeout);
+  }
+  // A Ctrl-C ends the model with the run instead of leaving it behind.
+  ConsoleHost::catchInterrupts();
   return command->run(*args, session, host);
 }

@@ -22,6 +22,7 @@
 #include "app/planfile.h"
 #include "app/startup.h"
 #include "busyguard.h"
+#include "qthost.h"
 #include "resources.h"
 
 namespace {
@@ -283,7 +284,7 @@ void MyMain::command(const std::function<void()>& body) {
 
 void MyMain::onRun() {
   BusyGuard::Scope busy;
-  zel::runswat(session_, host_);
+  zel::runswat(session_, host_, windowProcesses());
   myhide_->setText(q(session_.myhide));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QTimer>
+#include <limits>
 
 #include "app/version.h"
 #include "busyguard.h"
@@ -38,6 +40,11 @@ QMessageBox::Icon boxIcon(zel::Icon icon) {
 }
 
 }  // namespace
+
+zel::ProcessControl& windowProcesses() {
+  static zel::PosixProcessControl processes;
+  return processes;
+}
 
 zel::Reply QtHost::message(const std::string& text, zel::Icon icon, zel::Buttons buttons,
                            const std::string& title) {
@@ -86,28 +93,6 @@ bool QtHost::startDetached(const std::string& program, const std::vector<std::st
   return QProcess::startDetached(q(program), list);
 }
 
-bool QtHost::runAndWait(const std::string& program, const std::string& workingDir) {
-  BusyGuard::Scope busy;
-  QProcess process;
-  process.setProgram(q(program));
-  process.setWorkingDirectory(q(workingDir));
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
-  QEventLoop loop;
-  bool failed = false;
-  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-  QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
-    if (e == QProcess::FailedToStart) {
-      failed = true;
-      loop.quit();
-    }
-  });
-  process.start();
-  // No time limit: the windows repaint while the model runs.
-  if (!failed && process.state() != QProcess::NotRunning) loop.exec();
-  if (process.state() != QProcess::NotRunning) process.waitForFinished(-1);
-  return !failed;
-}
-
 zel::Stamp QtHost::now() {
   const QDateTime t = QDateTime::currentDateTime();
   const QLocale locale = QLocale::system();
@@ -141,6 +126,26 @@ bool QtHost::waitUntil(const std::function<bool()>& ready, const std::string& wa
   dialog.show();
   loop.exec();
   return done;
+}
+
+void QtHost::whileCancellable(const std::string& waitingText,
+                              const std::function<void(const std::function<bool()>&)>& work) {
+  BusyGuard::Scope busy;
+  QProgressDialog dialog(q(waitingText), "Cancel", 0, 0, QApplication::activeWindow());
+  dialog.setWindowTitle(zel::kAppTitle);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.setAutoClose(false);
+  dialog.setAutoReset(false);
+  // Shown by hand below, never by the dialog's own timer.
+  dialog.setMinimumDuration(std::numeric_limits<int>::max());
+  QElapsedTimer clock;
+  clock.start();
+  work([&] {
+    // A short run shows no dialog at all.
+    if (!dialog.isVisible() && clock.elapsed() >= 500) dialog.show();
+    QCoreApplication::processEvents();
+    return dialog.wasCanceled();
+  });
 }
 
 void QtHost::planChanged() {

@@ -4,11 +4,15 @@
 #include <string>
 
 #include "app/host.h"
+#include "platform/processcontrol.h"
 
 class QPlainTextEdit;
 
 // The planner's side of the program in windows: message boxes, the status
 // box, file dialogs, started programs and the wait for the model.
+// The programs the windows run (the model): the one POSIX process control.
+zel::ProcessControl& windowProcesses();
+
 class QtHost : public zel::Host {
  public:
   QtHost() = default;
@@ -24,10 +28,13 @@ class QtHost : public zel::Host {
                                         const std::string& filterName, const std::string& pattern,
                                         const std::string& initialDir) override;
   bool startDetached(const std::string& program, const std::vector<std::string>& args) override;
-  bool runAndWait(const std::string& program, const std::string& workingDir) override;
   zel::Stamp now() override;
   void processEvents() override;
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
+  // The windows repaint but take no command; a dialog with Cancel shows once
+  // the work has lasted half a second.
+  void whileCancellable(const std::string& waitingText,
+                        const std::function<void(const std::function<bool()>&)>& work) override;
   void planChanged() override;
 
  private:

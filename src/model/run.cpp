@@ -1,7 +1,12 @@
 #include "run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "hruoutput.h"
@@ -19,25 +24,35 @@ namespace {
 const char* const kHruOutput = "basins.sbs";
 const char* const kSummary = "output.std";
 
-// Writes the lines with CR LF, first to a temporary name, so that a reader
-// never finds a half-written file under the real one.
+// Writes the lines with CR LF to a new file of a name of its own (created
+// exclusively, never through a link) and renames it over the output name: a
+// reader never finds a half-written file, and a link planted in the folder is
+// replaced rather than followed.
 void writeLines(const std::string& folder, const std::string& name,
                 const std::vector<std::string>& lines) {
   fs::path target = fs::path(folder) / name;
-  fs::path temp = fs::path(folder) / (name + ".part");
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw InputError(name, 0, "cannot be written");
-    for (const std::string& l : lines) {
-      out.write(l.data(), static_cast<std::streamsize>(l.size()));
-      out.write("\r\n", 2);
-    }
-    out.flush();
-    if (!out) throw InputError(name, 0, "cannot be written");
+  std::string pattern = (fs::path(folder) / ("." + name + ".XXXXXX")).string();
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) throw InputError(name, 0, "cannot be written");
+  const fs::path temp = pattern;
+  std::string data;
+  for (const std::string& l : lines) {
+    data += l;
+    data += "\r\n";
   }
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ::fchmod(fd, 0644);
+  if (::close(fd) != 0) ok = false;
   std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
+  if (ok) fs::rename(temp, target, ec);
+  if (!ok || ec) {
     fs::remove(temp, ec);
     throw InputError(name, 0, "cannot be written");
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "support/batchfolder.h"
@@ -35,10 +36,12 @@ TEST_F(CliBatchTest, PrintsEachListedFileThenTheEnd) {
   test::writePlanFile(folder.file("d.zel"), test::batchPlan("Di"));
   auto r = batch("--no-integrity --allocation 2", folder.path());
   EXPECT_EQ(r.status, 0) << r.err;
+  const std::string options = "--no-integrity --model " + model;
   EXPECT_EQ(r.out,
             "Processing file 1 of 4\nProcessing file 2 of 4\nProcessing file 3 of 4\n"
-            "Processing file 4 of 4\nBatch Run Complete\n");
-  EXPECT_EQ(r.err, "note: Batch Run Complete\n");
+            "Processing file 4 of 4\nBatch Run Complete\n" +
+                test::developerRecord(options));
+  EXPECT_EQ(r.err, test::developerWarning(options) + "note: Batch Run Complete\n");
   EXPECT_EQ(test::stagedModelRuns(app), 2);
   const std::string report = folder.read("d.out");
   EXPECT_NE(report.find("\r\nField Owner: Di\r\n"), std::string::npos);
@@ -50,14 +53,35 @@ TEST_F(CliBatchTest, PrintsEachListedFileThenTheEnd) {
       << error;
 }
 
+// Links planted beside the plans under their output names are replaced; the
+// files they point to stay as they were.
+TEST_F(CliBatchTest, OutputFilesNeverGoThroughALink) {
+  test::TempDir outside;
+  test::writePlanFile(folder.file("a.zel"), test::batchPlan("Ann"));
+  test::writePlanFile(folder.file("b.zel"), test::batchPlan(""));
+  for (const char* name : {"a.out", "b.out"}) {
+    outside.write(name, "keep");
+    std::filesystem::create_symlink(outside.file(name), folder.file(name));
+  }
+  auto r = batch("--no-integrity", folder.path());
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"a.out", "b.out"}) {
+    EXPECT_EQ(outside.read(name), "keep") << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file(name))) << name;
+  }
+  EXPECT_NE(folder.read("a.out").find("\r\nField Owner: Ann\r\n"), std::string::npos);
+  EXPECT_NE(folder.read("b.out").find("Owner Name Required"), std::string::npos);
+}
+
 TEST_F(CliBatchTest, TheIntegrityCheckRunsForEveryPlanByDefault) {
   // The temporary application folder has no CHK.
   test::writePlanFile(folder.file("a.zel"), test::batchPlan());
   test::writePlanFile(folder.file("b.zel"), test::batchPlan());
   auto r = batch("", folder.path() + "/");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Processing file 1 of 2\nProcessing file 2 of 2\nBatch Run Complete\n");
-  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
+  EXPECT_EQ(r.out, "Processing file 1 of 2\nProcessing file 2 of 2\nBatch Run Complete\n" +
+                       test::developerRecord("--model " + model));
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 4) << r.err;
   EXPECT_NE(r.err.find("ZEL Calculator files have been tampered with"), std::string::npos);
   EXPECT_FALSE(folder.exists("a.out"));
   EXPECT_EQ(test::stagedModelRuns(app), 0);
@@ -66,7 +90,8 @@ TEST_F(CliBatchTest, TheIntegrityCheckRunsForEveryPlanByDefault) {
 TEST_F(CliBatchTest, AnEmptyFolderEndsAtOnce) {
   auto r = batch("--no-integrity", folder.path());
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Batch Run Complete\n");
+  EXPECT_EQ(r.out,
+            "Batch Run Complete\n" + test::developerRecord("--no-integrity --model " + model));
 }
 
 TEST_F(CliBatchTest, WhatIsNoFolderIsAnError) {
@@ -75,7 +100,8 @@ TEST_F(CliBatchTest, WhatIsNoFolderIsAnError) {
     auto r = batch("--no-integrity", target);
     EXPECT_EQ(r.status, 2) << target;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "error: " + target + " is not a folder\n");
+    EXPECT_EQ(r.err, test::developerWarning("--no-integrity --model " + model) +
+                         "error: " + target + " is not a folder\n");
   }
   EXPECT_EQ(test::runCliCaptured("batch").status, 64);
   EXPECT_EQ(test::runCliCaptured("batch '" + folder.path() + "' extra").status, 64);

@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "app/planfile.h"
 #include "commands.h"
 #include "support/runcli.h"
+#include "support/smallinstall.h"
+#include "support/tempdir.h"
 
 namespace zel::cli {
 namespace {
@@ -23,6 +26,51 @@ TEST(CliArgs, OptionsAnywhereAfterTheCommand) {
   EXPECT_TRUE(a->noChecks);
   EXPECT_EQ(*a->dataset, "MR x");
   EXPECT_EQ(*a->allocation, "2.5");
+}
+
+TEST(CliArgs, ResultChangingOptionsAreNamedAsTyped) {
+  struct Case {
+    std::vector<std::string> argv;
+    std::vector<std::string> named;
+  };
+  const std::vector<Case> cases = {
+      {{"run", "p.zel"}, {}},
+      {{"run", "p.zel", "--detailed", "--allocation", "2", "--appdir", "x", "--timeout", "9"}, {}},
+      // The window's own defaults change nothing.
+      {{"run", "p.zel", "--dataset", "Radidavo 75-90", "--calibration", "ZEL Default",
+        "--cn-override="},
+       {}},
+      {{"run", "p.zel", "--no-checks", "--no-integrity", "--cn-override", "1"},
+       {"--cn-override 1", "--no-integrity", "--no-checks"}},
+      {{"batch", "f", "--model", "m", "--no-cn-smooth", "--dataset=Vezoz'i Vurav R",
+        "--calibration", "Zuzar"},
+       {"--dataset Vezoz'i Vurav R", "--calibration Zuzar", "--no-cn-smooth", "--model m"}},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    auto a = parseArgs(c.argv, &error);
+    ASSERT_TRUE(a) << error;
+    EXPECT_EQ(resultChangingOptions(*a), c.named) << c.argv.size();
+  }
+}
+
+// The issue's probe: a plan that fails its checks, run with the guards off.
+TEST(CliArgs, DeveloperOptionsAreToldAndRecorded) {
+  test::TempAppDir app;
+  test::writeSmallInstall(app);
+  Plan plan = test::writablePlan();  // no owner: "Owner Name Required" with the checks on
+  ASSERT_TRUE(saveplan(plan, "Ready", app.file("plans/p.zel"), nullptr));
+  test::writeScript(app.file("model"), "exit 0");
+  auto r = test::runCliCaptured("write " + app.file("plans/p.zel") + " --appdir " + app.path() +
+                                " --no-checks --no-integrity --cn-override 1");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string list = "--cn-override 1 --no-integrity --no-checks";
+  EXPECT_EQ(r.err.rfind(test::developerWarning(list), 0), 0U) << r.err;
+  EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), test::developerRecord(list));
+  // Without them, neither line.
+  auto plain = test::runCliCaptured("write " + app.file("plans/p.zel") + " --appdir " + app.path());
+  EXPECT_EQ(plain.out.find("Developer options"), std::string::npos);
+  EXPECT_EQ(plain.err.find("developer options"), std::string::npos);
 }
 
 TEST(CliArgs, Misuse) {

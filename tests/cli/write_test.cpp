@@ -40,12 +40,14 @@ TEST_F(WriteCommand, OptionsReachTheWriters) {
   plan.months[2].GR = "1";
   std::string out, err;
   EXPECT_EQ(write("--calibration Zuzar --no-cn-smooth", &out, &err), 0);
-  EXPECT_EQ(out, "CN2: 64\n");  // group B, MINF 500, grazed, middle column
+  // group B, MINF 500, grazed, middle column
+  EXPECT_EQ(out, "CN2: 64\n" + test::developerRecord("--calibration Zuzar --no-cn-smooth"));
   EXPECT_NE(app.read("bin/Basins.BSN").find("\r\nZuzar.BSN line 3\r\n"), std::string::npos);
 
   EXPECT_EQ(write("--cn-override 70", &out, &err), 0);
-  EXPECT_EQ(out, "CN2: 70\n");
-  EXPECT_EQ(err, "note: Curve number overide in effect, CN2 set to 70\n");
+  EXPECT_EQ(out, "CN2: 70\n" + test::developerRecord("--cn-override 70"));
+  EXPECT_EQ(err, test::developerWarning("--cn-override 70") +
+                     "note: Curve number overide in effect, CN2 set to 70\n");
 }
 
 TEST_F(WriteCommand, SoilNotInTheIndexIsANote) {

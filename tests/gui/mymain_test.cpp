@@ -104,10 +104,10 @@ TEST_F(MainWindowTest, RunStartsTheModelInBin) {
   session.options.FC = 0;
   zel::test::writeSmallInstall(app);
   session.plan = zel::test::writablePlan();
-  host.onRun = [](const std::string&, const std::string&) { return false; };
+  zel::test::writeScript(app.file("bin/swat2000.exe"), "pwd > where.txt");
   QTest::mouseClick(child<QPushButton>(*window, "run"), Qt::LeftButton);
-  ASSERT_EQ(host.ranAndWaited.size(), 1U);
-  EXPECT_EQ(host.ranAndWaited[0], app.file("bin/swat2000.exe"));
+  EXPECT_EQ(app.read("bin/where.txt"), app.file("bin") + "\n");
+  EXPECT_EQ(host.cancellableWaits, std::vector<std::string>{"Wait one Moment, SWAT Running"});
   EXPECT_EQ(host.statuses.back(), "Run Complete");
 }
 

@@ -2,18 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include "busyguard.h"
 #include "support/tempdir.h"
 
 namespace {
 
+// The model's run as the windows make it: the window processes inside the host's wait.
+zel::ProcessOutcome runIn(QtHost& host, const std::string& program, const std::string& dir) {
+  zel::ProcessOutcome outcome;
+  host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
+    outcome = windowProcesses().run({program, {}, dir, std::nullopt}, cancel);
+  });
+  return outcome;
+}
+
 TEST(QtHostTest, RunsAProgramInItsFolderAndWaitsForIt) {
   zel::test::TempAppDir app;
   zel::test::writeScript(app.file("bin/model"), "sleep 0.2; pwd > where.txt");
   QtHost host;
-  EXPECT_TRUE(host.runAndWait(app.file("bin/model"), app.file("bin")));
+  EXPECT_TRUE(runIn(host, app.file("bin/model"), app.file("bin")).succeeded());
   EXPECT_EQ(app.read("bin/where.txt"), app.file("bin") + "\n");
   EXPECT_FALSE(BusyGuard::instance().busy());
 }
@@ -21,9 +34,38 @@ TEST(QtHostTest, RunsAProgramInItsFolderAndWaitsForIt) {
 TEST(QtHostTest, AProgramThatCannotStartIsReported) {
   zel::test::TempAppDir app;
   QtHost host;
-  EXPECT_FALSE(host.runAndWait(app.file("bin/missing.exe"), app.file("bin")));
+  EXPECT_FALSE(runIn(host, app.file("bin/missing.exe"), app.file("bin")).started);
   app.write("bin/not-executable", "data");
-  EXPECT_FALSE(host.runAndWait(app.file("bin/not-executable"), app.file("bin")));
+  EXPECT_FALSE(runIn(host, app.file("bin/not-executable"), app.file("bin")).started);
+}
+
+TEST(QtHostTest, CancelInTheWaitEndsTheModel) {
+  zel::test::TempAppDir app;
+  zel::test::writeScript(app.file("bin/model"), "sleep 30; echo late > late.txt");
+  QtHost host;
+  bool dialogShown = false;
+  // The planner presses Cancel in the wait's dialog once it shows.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QProgressDialog*>(w);
+      if (dialog && dialog->isVisible()) {
+        dialogShown = true;
+        EXPECT_EQ(dialog->labelText(), "Wait one Moment, SWAT Running");
+        dialog->cancel();
+      }
+    }
+  });
+  poll.start(100);
+  QElapsedTimer clock;
+  clock.start();
+  const zel::ProcessOutcome outcome = runIn(host, app.file("bin/model"), app.file("bin"));
+  EXPECT_TRUE(dialogShown);
+  EXPECT_TRUE(outcome.cancelled);
+  EXPECT_FALSE(outcome.succeeded());
+  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_FALSE(app.exists("bin/late.txt"));
+  EXPECT_FALSE(BusyGuard::instance().busy());
 }
 
 TEST(QtHostTest, StatusReplacesTheBoxText) {
@@ -74,7 +116,7 @@ TEST(QtHostTest, WhileTheModelRunsClicksAreRefused) {
     QTest::mouseClick(&button, Qt::LeftButton);
   });
   QtHost host;
-  EXPECT_TRUE(host.runAndWait(app.file("bin/model"), app.file("bin")));
+  EXPECT_TRUE(runIn(host, app.file("bin/model"), app.file("bin")).succeeded());
   EXPECT_TRUE(busyDuringRun);
   EXPECT_EQ(clicks, 0);
   QTest::mouseClick(&button, Qt::LeftButton);

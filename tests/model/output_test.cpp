@@ -2,6 +2,7 @@
 // headings, monthly, yearly and closing lines at fixed positions, and
 // output.std with the average annual harvested yield on line 465.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -195,6 +196,29 @@ TEST(OutputDeterminism, TheSameInputsGiveByteIdenticalOutputs) {
   ASSERT_EQ(runModel(folder.path(), err), 0);
   EXPECT_EQ(readFile(folder.path() + "/basins.sbs"), sbs);
   EXPECT_EQ(readFile(folder.path() + "/output.std"), std);
+}
+
+// Links planted in the run's folder under the output names, or the names a
+// writer could use on the way, are replaced, never written through.
+TEST(OutputLinks, TheModelNeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  FieldPlan plan;
+  RunFolder folder(DataSource::Fixtures, plan, 2);
+  const std::string outside = folder.path() + "/../outside-" + std::to_string(::getpid());
+  fs::create_directories(outside);
+  const char* names[] = {"basins.sbs", "output.std", "basins.sbs.part", "output.std.part"};
+  for (const char* name : names) {
+    writeFile(outside + "/" + name, "keep");
+    fs::create_symlink(outside + "/" + name, folder.path() + "/" + name);
+  }
+  std::ostringstream err;
+  ASSERT_EQ(runModel(folder.path(), err), 0) << err.str();
+  for (const char* name : names) EXPECT_EQ(readFile(outside + "/" + name), "keep") << name;
+  for (const char* name : {"basins.sbs", "output.std"}) {
+    EXPECT_FALSE(fs::is_symlink(folder.path() + "/" + name)) << name;
+    EXPECT_GT(fileLines(folder.path() + "/" + name).size(), 30u) << name;
+  }
+  fs::remove_all(outside);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "support/fakehost.h"
 
-#include "platform/process.h"
-
 namespace zel::test {
 
 Reply FakeHost::message(const std::string& text, Icon icon, Buttons buttons,
@@ -36,10 +34,11 @@ bool FakeHost::startDetached(const std::string& program, const std::vector<std::
   return startDetachedSucceeds;
 }
 
-bool FakeHost::runAndWait(const std::string& program, const std::string& workingDir) {
-  ranAndWaited.push_back(program);
-  if (onRun) return onRun(program, workingDir);
-  return runProgramAndWait(program, {}, workingDir);
+void FakeHost::whileCancellable(const std::string& waitingText,
+                                const std::function<void(const std::function<bool()>&)>& work) {
+  cancellableWaits.push_back(waitingText);
+  int polls = 0;
+  work([&] { return cancelAtPoll > 0 && ++polls >= cancelAtPoll; });
 }
 
 bool FakeHost::waitUntil(const std::function<bool()>& ready, const std::string& waitingText) {

@@ -26,18 +26,19 @@ class FakeHost : public Host {
 
   // Everything the planner would have seen, in order.
   std::vector<Message> messages;
-  std::vector<std::string> statuses;      // every status text set
-  std::vector<Started> detached;          // programs started without waiting
-  std::vector<std::string> ranAndWaited;  // programs run and waited for
-  std::vector<std::string> events;  // messages and statuses interleaved: "msg:…", "status:…"
+  std::vector<std::string> statuses;  // every status text set
+  std::vector<Started> detached;      // programs started without waiting
+  std::vector<std::string> events;    // messages and statuses interleaved: "msg:…", "status:…"
 
   // Answers to Yes/No questions, first in first out; No when empty.
   std::deque<Reply> replies;
   // File dialog answers, first in first out; cancelled when empty.
   std::deque<std::optional<std::string>> fileChoices;
   std::vector<std::string> fileDialogTitles;
-  // What runAndWait does: by default the program really runs.
-  std::function<bool(const std::string&, const std::string&)> onRun;
+  // whileCancellable: the planner presses Cancel at this poll (counted
+  // from 1); never when 0.
+  int cancelAtPoll = 0;
+  std::vector<std::string> cancellableWaits;  // their waiting texts
   bool startDetachedSucceeds = true;
   // waitUntil gives up after this many polls (it never sleeps).
   int waitPolls = 50;
@@ -51,9 +52,10 @@ class FakeHost : public Host {
                                         const std::string& filterName, const std::string& pattern,
                                         const std::string& initialDir) override;
   bool startDetached(const std::string& program, const std::vector<std::string>& args) override;
-  bool runAndWait(const std::string& program, const std::string& workingDir) override;
   Stamp now() override { return stamp; }
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
+  void whileCancellable(const std::string& waitingText,
+                        const std::function<void(const std::function<bool()>&)>& work) override;
   void planChanged() override { ++planChanges; }
 
   int planChanges = 0;

@@ -28,4 +28,13 @@ inline int runCli(const std::string& args, std::string* out = nullptr, std::stri
   return runProgram(std::string(ZEL_CLI) + " " + args, out, err);
 }
 
+// What zel-cli prints when result-changing developer options are in force
+// (list: the options as typed): a warning first on stderr, a record on stdout.
+inline std::string developerWarning(const std::string& list) {
+  return "warning: developer options in force, results are not the program's own: " + list + "\n";
+}
+inline std::string developerRecord(const std::string& list) {
+  return "Developer options: " + list + "\n";
+}
+
 }  // namespace zel::test

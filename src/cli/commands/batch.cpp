@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/processcontrol.h"
 #include "tools/batchrun.h"
 
 namespace zel::cli {
@@ -20,14 +21,22 @@ int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
     return kPlanFailed;
   }
   BatchProgress progress;
+  // After a Ctrl-C no further plan starts.
+  progress.starting = [](int, int, const std::string&) { return !ConsoleHost::interrupted(); };
   progress.finished = [](int n, int count) {
     std::printf("%s\n", batchProgressText(n, count).c_str());
     std::fflush(stdout);
   };
   // Its boxes (and the closing one) go to stderr as message lines.
-  const BatchResult result = runfolder(session, console, folder, progress);
+  PosixProcessControl processes;
+  const BatchResult result = runfolder(session, console, processes, folder, progress);
   if (!result.folderRead) return kPlanFailed;
+  if (ConsoleHost::interrupted()) {
+    std::fprintf(stderr, "error: the batch was interrupted\n");
+    return kIncompleteRun;
+  }
   std::printf("%s\n", kBatchCompleteText);
+  printOptionsInForce(args);
   return kDone;
 }
 

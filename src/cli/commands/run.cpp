@@ -7,6 +7,7 @@
 
 #include "app/pipeline.h"
 #include "app/planfile.h"
+#include "platform/processcontrol.h"
 #include "results/reportparts.h"
 #include "swatin/fixedfield.h"
 
@@ -50,12 +51,20 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
     reportPath = std::filesystem::absolute(*args.report, ec).string();
     if (ec) reportPath = *args.report;
   }
-  RunResult r = runswat(session, host, reportPath);
+  PosixProcessControl processes;
+  RunResult r = runswat(session, host, processes, reportPath);
   if (r.integrity > 0) return kIntegrityFailed;
   if (r.checks != 0 || r.writersFailed) return kPlanFailed;
+  if (r.cancelled) {
+    Host& planner = host;
+    planner.message("The run was given up while another run held " + session.bin() + ".",
+                    Icon::Critical);
+    return kIncompleteRun;
+  }
   if (r.incompleteRun) return kIncompleteRun;
   if (!r.reportWritten) return kReportFailed;
   printFigures(r.figures);
+  printOptionsInForce(args);
   std::fflush(stdout);
   return kDone;
 }

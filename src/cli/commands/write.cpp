@@ -23,6 +23,7 @@ int writeCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
   }
   if (!writeModelInputs(session, host, true)) return kPlanFailed;
   std::printf("CN2: %s\n", session.myhide.c_str());
+  printOptionsInForce(args);
   return kDone;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/textfile.h"
 #include "platform/process.h"
 
 // What the association records, value by value, and where it lands here
@@ -144,23 +145,12 @@ void setInSection(std::vector<std::string>& lines, const std::string& header,
   lines = std::move(out);
 }
 
-// Writes beside the target and renames, so a reader never meets half a file.
+// Written as every file of the program is: never through a link, never half.
 bool writeWhole(const fs::path& path, const std::string& text) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return false;
-  fs::path tmp = path;
-  tmp += ".new";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    if (!out) return false;
-  }
-  fs::rename(tmp, path, ec);
-  if (ec) fs::remove(tmp, ec);
-  return !ec;
+  return zel::writeFileAtomic(path.string(), text);
 }
 
 // Nothing when the file is there but cannot be read.

@@ -47,10 +47,6 @@ class Host {
   // Start a program on its own and do not wait for it. False when it cannot start.
   virtual bool startDetached(const std::string& program, const std::vector<std::string>& args) = 0;
 
-  // Start a program in workingDir and wait, without a time limit, until it
-  // ends. False when it could not be started.
-  virtual bool runAndWait(const std::string& program, const std::string& workingDir) = 0;
-
   virtual Stamp now() = 0;
 
   // Let pending window events run (between plans of a batch, say).
@@ -59,6 +55,15 @@ class Host {
   // Wait until ready() holds, showing waitingText; false when the planner
   // cancels the wait.
   virtual bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) = 0;
+
+  // Runs work while waitingText is shown with a way to cancel. work polls the
+  // check it is given, which keeps the windows alive and says whether the
+  // planner has cancelled. The default cancels never.
+  virtual void whileCancellable(const std::string& waitingText,
+                                const std::function<void(const std::function<bool()>&)>& work) {
+    (void)waitingText;
+    work([] { return false; });
+  }
 
   // The core changed the plan (loaded it, emptied blank month entries): the
   // windows show it afresh.

@@ -8,21 +8,57 @@
 #include "integrity/checkintegrity.h"
 #include "results/detailedreport.h"
 #include "results/summaryreport.h"
+#include "results/swatoutput.h"
 #include "swatin/writeinputs.h"
 
 namespace zel {
 
-bool runandwait(Host& host, const std::string& path, const std::string& workingDir) {
-  if (host.runAndWait(path, workingDir)) return true;
-  host.message("ERROR : Unable to start " + path);
-  return false;
+namespace {
+
+// The model's files of the previous run: neither may pass for this run's.
+constexpr const char* kModelOutputs[] = {"basins.sbs", "output.std"};
+
+// The last few lines of a model's error output, for the planner.
+std::string lastLines(const std::string& text, std::size_t count, std::size_t maxChars) {
+  std::size_t end = text.find_last_not_of(" \t\r\n");
+  if (end == std::string::npos) return {};
+  std::size_t start = end + 1;
+  for (std::size_t lines = 0; lines < count && start > 0; ++lines) {
+    std::size_t nl = text.rfind('\n', start - 1);
+    start = nl == std::string::npos ? 0 : nl;
+    if (nl == std::string::npos) break;
+  }
+  std::string tail = text.substr(start, end + 1 - start);
+  while (!tail.empty() && (tail.front() == '\n' || tail.front() == '\r')) tail.erase(0, 1);
+  if (tail.size() > maxChars) tail = "..." + tail.substr(tail.size() - maxChars);
+  return tail;
+}
+
+}  // namespace
+
+ProcessOutcome runandwait(Host& host, ProcessControl& processes, const ProcessRequest& request) {
+  ProcessOutcome outcome;
+  host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
+    outcome = processes.run(request, cancel);
+  });
+  if (!outcome.started && !outcome.cancelled)
+    host.message("ERROR : Unable to start " + request.program);
+  return outcome;
+}
+
+std::string incompleteRunText(const ProcessOutcome& model) {
+  std::string text = std::string(kIncompleteRunMessage) + "\n\nThe model " + model.describe() + ".";
+  const std::string said = lastLines(model.errorText, 8, 2000);
+  if (!said.empty()) text += "\nIts error output ends:\n" + said;
+  return text;
 }
 
 std::string modelProgram(const Session& session) {
   return session.modelOverride.empty() ? session.inBin("swat2000.exe") : session.modelOverride;
 }
 
-RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
+RunResult runswat(Session& session, Host& host, ProcessControl& processes,
+                  const std::string& reportPath) {
   RunResult result;
   const ToolOptions& opt = session.options;
 
@@ -34,12 +70,12 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   // Both guards ran and told the planner themselves; the run adds no message.
   if (result.integrity != 0 || result.checks != 0) return result;
 
-  return runmodelandreport(session, host,
+  return runmodelandreport(session, host, processes,
                            reportPath.empty() ? session.inBin("output.txt") : reportPath, true);
 }
 
-RunResult runmodelandreport(Session& session, Host& host, const std::string& reportPath,
-                            bool showStatus) {
+RunResult runmodelandreport(Session& session, Host& host, ProcessControl& processes,
+                            const std::string& reportPath, bool showStatus) {
   RunResult result;
   // From the first write to the last read of the model's output, bin is ours.
   BinLock lock;
@@ -55,12 +91,32 @@ RunResult runmodelandreport(Session& session, Host& host, const std::string& rep
     return result;
   }
 
-  std::error_code ec;
-  std::filesystem::remove(session.inBin("basins.sbs"), ec);
+  for (const char* name : kModelOutputs) {
+    std::error_code ec;
+    const std::string path = session.inBin(name);
+    std::filesystem::remove(path, ec);
+    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
+      host.message("The model's earlier output " + path +
+                       " cannot be removed. The run is stopped before the model.",
+                   Icon::Critical);
+      result.writersFailed = true;
+      return result;
+    }
+  }
 
   if (showStatus) host.setStatus("Wait one Moment, SWAT Running");
-  result.modelStarted = runandwait(host, modelProgram(session), session.bin());
+  ProcessRequest request{modelProgram(session), {}, session.bin(), std::nullopt};
+  if (session.modelTimeLimit > 0) request.timeLimit = std::chrono::seconds(session.modelTimeLimit);
+  result.model = runandwait(host, processes, request);
+  result.modelStarted = result.model.started;
   if (showStatus) host.setStatus("Run Complete");
+
+  // Whatever a failed model left is not this plan's result.
+  if (!result.model.succeeded()) {
+    host.message(incompleteRunText(result.model));
+    result.incompleteRun = true;
+    return result;
+  }
 
   // Still under the lock: the report reads the model's output in bin.
   result.reportWritten = session.options.Highout == 1

@@ -4,13 +4,18 @@
 
 #include "app/host.h"
 #include "app/session.h"
+#include "platform/processcontrol.h"
 #include "results/reportfigures.h"
 
 namespace zel {
 
-// Starts the program at path in workingDir and waits for it to end; tells the
-// planner when it cannot be started.
-bool runandwait(Host& host, const std::string& path, const std::string& workingDir);
+// Runs the program of the request and waits for it to end, which the planner
+// can cancel; tells the planner when it cannot be started.
+ProcessOutcome runandwait(Host& host, ProcessControl& processes, const ProcessRequest& request);
+
+// The incomplete-run message for a model that did not succeed, followed by
+// how it ended and the last lines of its error output.
+std::string incompleteRunText(const ProcessOutcome& model);
 
 // What a run came to, for callers that report it (zel-cli's exit status).
 struct RunResult {
@@ -20,7 +25,8 @@ struct RunResult {
   bool cancelled = false;      // the planner gave up waiting for another run
   bool modelStarted = false;
   bool reportWritten = false;
-  bool incompleteRun = false;  // the model left no usable output: no report
+  bool incompleteRun = false;  // the model failed or left no usable output: no report
+  ProcessOutcome model;        // how the model's run ended
   ReportFigures figures;       // of the report written
 };
 
@@ -29,11 +35,14 @@ std::string modelProgram(const Session& session);
 
 // The part of a run from taking bin to the report, which the batch repeats
 // for each plan: writers, model, report. showStatus: the run's own status
-// texts (the batch shows none).
-RunResult runmodelandreport(Session& session, Host& host, const std::string& reportPath,
-                            bool showStatus);
+// texts (the batch shows none). A model that does not succeed (cannot start,
+// ends by a signal or with a status other than 0, is cancelled or reaches
+// the session's time limit) is an incomplete run: no report.
+RunResult runmodelandreport(Session& session, Host& host, ProcessControl& processes,
+                            const std::string& reportPath, bool showStatus);
 
 // The run of the RUN button. reportPath empty: bin/output.txt.
-RunResult runswat(Session& session, Host& host, const std::string& reportPath = {});
+RunResult runswat(Session& session, Host& host, ProcessControl& processes,
+                  const std::string& reportPath = {});
 
 }  // namespace zel

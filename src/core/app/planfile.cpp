@@ -81,6 +81,9 @@ std::optional<ParsedPlan> parsePlanLines(const std::vector<std::string>& lines, 
   if (parsed.version1) {
     if (!isNumeric(p.STP))
       return fail(lineError(10, "the soil test phosphorus \"" + p.STP + "\" is not a number"));
+    // Converted in single precision: a value beyond it has no ppm to become.
+    if (!isSingleNumeric(p.STP))
+      return fail(lineError(10, "the soil test phosphorus \"" + p.STP + "\" is too large"));
     const double ppm = static_cast<double>(toSingle(p.STP)) / 1.3333;
     p.STP = mode == PlanLoadMode::Interactive ? plainNumber(roundHalfEven(ppm)) : plainNumber(ppm);
     p.Soil = "     " + p.Soil;
@@ -110,7 +113,8 @@ std::vector<std::string> planFileLines(const Plan& plan, const std::string& stat
 bool loadplan(Session& session, Host& host, const std::string& path) {
   std::string error;
   std::optional<ParsedPlan> parsed;
-  if (auto lines = readTextLines(path)) {
+  // A plan is its first 94 lines; whatever follows is never read.
+  if (auto lines = readTextLines(path, kLinesCurrent)) {
     parsed = parsePlanLines(*lines, session.plan, PlanLoadMode::Interactive, &error);
   } else {
     error = "the file cannot be opened";
@@ -131,7 +135,7 @@ bool loadplan(Session& session, Host& host, const std::string& path) {
 }
 
 bool loadbatchplan(Session& session, const std::string& path, std::string* error) {
-  auto lines = readTextLines(path);
+  auto lines = readTextLines(path, kLinesCurrent);
   if (!lines) {
     if (error) *error = "the file cannot be opened";
     return false;

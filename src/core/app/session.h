@@ -15,6 +15,8 @@ struct Session {
   std::string myhide = "Label46";
   // A model program to start instead of bin/swat2000.exe (zel-cli --model).
   std::string modelOverride;
+  // Seconds the model may run before it is ended (zel-cli --timeout); 0: no limit.
+  int modelTimeLimit = 0;
 
   std::string bin() const { return appDir + "/bin"; }
   std::string soils() const { return appDir + "/soils"; }

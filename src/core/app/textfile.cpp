@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace zel {
 namespace {
@@ -63,7 +64,7 @@ std::string joined(const std::vector<std::string>& lines, bool lastLineEnd) {
   return data;
 }
 
-bool writeAll(int fd, const std::string& data) {
+bool writeAll(int fd, std::string_view data) {
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -87,7 +88,10 @@ std::string toCp1252(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t cp = nextCodePoint(utf8, i);
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+    // The five bytes Windows-1252 leaves undefined are read as the control
+    // characters of the same number; they go back as those bytes.
+    const bool undefinedByte = cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) || undefinedByte) {
       out += static_cast<char>(cp);
       continue;
     }
@@ -116,43 +120,38 @@ std::string fromCp1252(std::string_view bytes) {
   return out;
 }
 
-bool writeTextFile(const std::string& path, const std::vector<std::string>& lines,
-                   std::string* error, bool lastLineEnd) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    setError(error, path);
+bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error,
+                     bool durable) {
+  std::filesystem::path target(path);
+  // A file the planner made read-only is not replaced behind his back.
+  struct stat old {};
+  const bool existed = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (existed && ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+    if (error) *error = path + ": the file is read-only";
     return false;
   }
-  bool ok = writeAll(fd, joined(lines, lastLineEnd));
-  if (!ok) setError(error, path);
-  if (::close(fd) != 0 && ok) {
-    setError(error, path);
-    ok = false;
-  }
-  return ok;
-}
-
-bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>& lines,
-                         std::string* error, bool lastLineEnd, bool durable) {
-  std::filesystem::path target(path);
   std::string tmpl =
       (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
   if (target.parent_path().empty()) tmpl = "." + target.filename().string() + ".XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
-  int fd = ::mkstemp(name.data());
+  // A new name of our own (created exclusively, never through a link), renamed
+  // over the target: a link planted at path is replaced, never followed, and
+  // a failure leaves the earlier file whole.
+  int fd = ::mkostemp(name.data(), O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     setError(error, path);
     return false;
   }
   std::string tmp(name.data());
-  bool ok = writeAll(fd, joined(lines, lastLineEnd)) && (!durable || ::fsync(fd) == 0);
+  bool ok = writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
   if (!ok) setError(error, path);
+  // The replacement keeps the mode of the file it replaces.
+  if (ok) ::fchmod(fd, existed ? (old.st_mode & 07777) : 0644);
   if (::close(fd) != 0 && ok) {
     setError(error, path);
     ok = false;
   }
-  if (ok) ::fchmodat(AT_FDCWD, tmp.c_str(), 0644, 0);
   if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
     setError(error, path);
     ok = false;
@@ -161,14 +160,40 @@ bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>
   return ok;
 }
 
-std::optional<std::string> readFileBytes(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+bool writeTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   std::string* error, bool lastLineEnd) {
+  return writeFileAtomic(path, joined(lines, lastLineEnd), error, /*durable=*/false);
+}
+
+bool writeTextFileAtomic(const std::string& path, const std::vector<std::string>& lines,
+                         std::string* error, bool lastLineEnd, bool durable) {
+  return writeFileAtomic(path, joined(lines, lastLineEnd), error, durable);
+}
+
+namespace {
+
+// Opens a regular file for reading; -1 for anything else. The open does not
+// wait (a FIFO or device named like a plan never blocks the program) and the
+// type is tested on what was opened.
+int openRegular(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return std::nullopt;
+    return -1;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
+std::optional<std::string> readFileBytes(const std::string& path) {
+  int fd = openRegular(path);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  ::fstat(fd, &st);
   // One read into a buffer of the file's size; a file that grows meanwhile is read on.
   std::string data(static_cast<std::size_t>(st.st_size), '\0');
   std::size_t done = 0;
@@ -188,20 +213,51 @@ std::optional<std::string> readFileBytes(const std::string& path) {
   return data;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
-  auto bytes = readFileBytes(path);
-  if (!bytes) return std::nullopt;
+std::optional<std::vector<std::string>> readRawLines(const std::string& path,
+                                                     std::size_t maxLines) {
+  int fd = openRegular(path);
+  if (fd < 0) return std::nullopt;
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  const std::string& b = *bytes;
-  while (start < b.size()) {
-    std::size_t end = b.find('\n', start);
-    std::size_t next = end == std::string::npos ? b.size() : end + 1;
-    std::size_t stop = end == std::string::npos ? b.size() : end;
-    if (stop > start && b[stop - 1] == '\r') --stop;
-    lines.push_back(fromCp1252(std::string_view(b).substr(start, stop - start)));
-    start = next;
+  std::string current;
+  bool open = false;  // bytes of a line not yet ended
+  char buf[65536];
+  while (lines.size() < maxLines) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    std::string_view chunk(buf, static_cast<std::size_t>(n));
+    while (!chunk.empty() && lines.size() < maxLines) {
+      std::size_t end = chunk.find('\n');
+      if (end == std::string_view::npos) {
+        current.append(chunk);
+        open = true;
+        break;
+      }
+      current.append(chunk.substr(0, end));
+      if (!current.empty() && current.back() == '\r') current.pop_back();
+      lines.push_back(std::move(current));
+      current.clear();
+      open = false;
+      chunk.remove_prefix(end + 1);
+    }
   }
+  ::close(fd);
+  if (open && lines.size() < maxLines) {
+    if (current.back() == '\r') current.pop_back();
+    lines.push_back(std::move(current));
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path,
+                                                      std::size_t maxLines) {
+  auto lines = readRawLines(path, maxLines);
+  if (!lines) return std::nullopt;
+  for (auto& line : *lines) line = fromCp1252(line);
   return lines;
 }
 

@@ -6,13 +6,10 @@
 namespace zel {
 
 // Starts program (no shell) with args in workingDir (empty: the current
-// folder) and waits for it to end. False when it could not be started.
+// folder) and waits for it to end, through PosixProcessControl. False when it
+// could not be started.
 bool runProgramAndWait(const std::string& program, const std::vector<std::string>& args,
                        const std::string& workingDir);
-
-// Starts program on its own (no shell); the caller does not wait and the
-// program is not left behind as a zombie. False when it could not start.
-bool startProgramDetached(const std::string& program, const std::vector<std::string>& args);
 
 // The full path of the first of names found on PATH, or "".
 std::string findOnPath(const std::vector<std::string>& names);

@@ -118,11 +118,10 @@ std::optional<SwatResults> incomplete(Host& host) {
 }  // namespace
 
 std::optional<double> readHayHarvest(const std::string& outputStdPath) {
-  auto bytes = readFileBytes(outputStdPath);
-  if (!bytes) return std::nullopt;
-  auto lines = splitLines(*bytes, kHayLine);
-  if (lines.size() < kHayLine) return std::nullopt;
-  const std::string_view line = lines.back();
+  // Read as a stream up to the harvest's line, however long the file is.
+  auto lines = readRawLines(outputStdPath, kHayLine);
+  if (!lines || lines->size() < kHayLine) return std::nullopt;
+  const std::string_view line = lines->back();
   double value = 0;
   if (!numberAt(line, kHay, value)) return std::nullopt;
   return value * 0.446;

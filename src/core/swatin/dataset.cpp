@@ -50,6 +50,8 @@ std::vector<std::pair<std::string, std::string>> datasetCopies(const ToolOptions
 }
 
 bool selectdataset(const Session& session, Host& host) {
+  // A failed copy leaves its target missing (copyModelFile), so the model
+  // stops on it instead of running on the previous plan's file.
   for (const auto& [source, target] : datasetCopies(session.options)) {
     if (!copyModelFile(session.inBin(source), session.inBin(target))) {
       host.message("Scenario File Error");

@@ -22,12 +22,15 @@ bool writeModelFile(Host& host, const std::string& path, const std::vector<std::
 }
 
 bool copyModelFile(const std::string& from, const std::string& to) {
-  namespace fs = std::filesystem;
+  // The old file goes first: when the copy fails the model meets a missing
+  // file and stops, rather than run on the previous plan's soil or weather.
   std::error_code ec;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-  if (ec) return false;
-  fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-  return true;
+  std::filesystem::remove(to, ec);
+  auto bytes = readFileBytes(from);
+  if (!bytes) return false;
+  // Left writable by its owner even when the installed file is read-only, so
+  // that the next run can replace it again.
+  return writeFileAtomic(to, *bytes, nullptr, /*durable=*/false);
 }
 
 }  // namespace zel

@@ -18,8 +18,9 @@ std::string titleLine(Host& host, std::string_view banner);
 bool writeModelFile(Host& host, const std::string& path, const std::vector<std::string>& lines);
 
 // Copies an installed file over one of the model's fixed names, replacing it.
-// The copy is left writable by its owner even when the installed file is
-// read-only, so that the next run can replace it again. False when it fails.
+// The old file is removed first, so a failed copy leaves no file of that
+// name. The copy is left writable by its owner even when the installed file
+// is read-only, so that the next run can replace it again. False when it fails.
 bool copyModelFile(const std::string& from, const std::string& to);
 
 }  // namespace zel

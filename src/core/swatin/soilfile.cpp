@@ -1,6 +1,8 @@
 #include "swatin/soilfile.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/choices.h"
 #include "swatin/modelfile.h"
@@ -9,6 +11,9 @@ namespace zel {
 
 bool writesoil(const Session& session, Host& host) {
   const std::string name(soilSeriesName(session.plan.Soil));
+  // The previous plan's soil never stands in for this one's.
+  std::error_code ec;
+  std::filesystem::remove(session.inBin("000010001.sol"), ec);
   // The soil text is typed freely: a name with a "/" would reach outside soils.
   const bool copied =
       name.find('/') == std::string::npos &&

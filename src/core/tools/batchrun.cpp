@@ -17,8 +17,9 @@ void writeErrorFile(Host& host, const std::string& path, const std::string& prob
 }
 
 // Writers, model and report, with bin held from the first write to the report.
-BatchPlanOutcome runmodel(Session& session, Host& host, const std::string& outputPath) {
-  const RunResult r = runmodelandreport(session, host, outputPath, /*showStatus=*/false);
+BatchPlanOutcome runmodel(Session& session, Host& host, ProcessControl& processes,
+                          const std::string& outputPath) {
+  const RunResult r = runmodelandreport(session, host, processes, outputPath, /*showStatus=*/false);
   if (r.cancelled) return BatchPlanOutcome::Cancelled;
   if (r.writersFailed) return BatchPlanOutcome::WritersStopped;
   return r.reportWritten ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
@@ -41,7 +42,8 @@ std::string batchErrorLine(const Stamp& stamp) {
   return "One or more imputs contain an error " + stamp.shortDate + "  " + stamp.shortTime;
 }
 
-BatchPlanOutcome runbatchplan(Session& session, Host& host, const std::string& outputPath) {
+BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& processes,
+                              const std::string& outputPath) {
   const std::string saved = host.status();
   const auto monthsBefore = session.plan.months;
   const std::string problem = checkbatch(session.plan);
@@ -55,11 +57,11 @@ BatchPlanOutcome runbatchplan(Session& session, Host& host, const std::string& o
   // The batch's own progress text stays in the status box.
   host.setStatus(saved);
   if (integrity != 0) return BatchPlanOutcome::IntegrityFailed;
-  return runmodel(session, host, outputPath);
+  return runmodel(session, host, processes, outputPath);
 }
 
-BatchResult runfolder(Session& session, Host& host, const std::string& folder,
-                      const BatchProgress& progress) {
+BatchResult runfolder(Session& session, Host& host, ProcessControl& processes,
+                      const std::string& folder, const BatchProgress& progress) {
   BatchResult result;
   // The whole folder is listed before the first plan runs, so reports written
   // beside the plans never join the batch.
@@ -87,7 +89,7 @@ BatchResult runfolder(Session& session, Host& host, const std::string& folder,
       std::string error;
       if (loadbatchplan(session, name, &error)) {
         host.planChanged();
-        tally(result, runbatchplan(session, host, outputPath));
+        tally(result, runbatchplan(session, host, processes, outputPath));
       } else {
         // A file that is no readable plan is told in its own output file.
         writeErrorFile(host, outputPath, "The plan file cannot be loaded: " + error);
@@ -103,13 +105,13 @@ BatchResult runfolder(Session& session, Host& host, const std::string& folder,
   return result;
 }
 
-std::optional<BatchResult> batchcommand(Session& session, Host& host,
+std::optional<BatchResult> batchcommand(Session& session, Host& host, ProcessControl& processes,
                                         const BatchProgress& progress) {
   auto chosen = host.chooseFile(FileDialogMode::Open, kBatchDialogTitle, "ZEL Files", "*.zel",
                                 session.plans());
   if (!chosen) return std::nullopt;
   // The chosen file only names the folder; it runs like every other plan there.
-  return runfolder(session, host, getfolder(*chosen), progress);
+  return runfolder(session, host, processes, getfolder(*chosen), progress);
 }
 
 }  // namespace zel

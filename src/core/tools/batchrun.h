@@ -6,6 +6,7 @@
 
 #include "app/host.h"
 #include "app/session.h"
+#include "platform/processcontrol.h"
 
 namespace zel {
 
@@ -50,17 +51,18 @@ std::string batchErrorLine(const Stamp& stamp);
 
 // Runs the plan now held by the session and writes its report (or its error
 // file) at outputPath. The input checks always run, whatever FC says.
-BatchPlanOutcome runbatchplan(Session& session, Host& host, const std::string& outputPath);
+BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& processes,
+                              const std::string& outputPath);
 
 // Runs every plan file of folder, each reported beside itself, then tells
 // "Batch Run Complete" (not after a cancelled batch: progress said stop, or
 // the wait for another run on bin was given up).
-BatchResult runfolder(Session& session, Host& host, const std::string& folder,
-                      const BatchProgress& progress = {});
+BatchResult runfolder(Session& session, Host& host, ProcessControl& processes,
+                      const std::string& folder, const BatchProgress& progress = {});
 
 // The Batch Run command: the chosen file names the folder. Nothing when the
 // planner cancels the dialog.
-std::optional<BatchResult> batchcommand(Session& session, Host& host,
+std::optional<BatchResult> batchcommand(Session& session, Host& host, ProcessControl& processes,
                                         const BatchProgress& progress = {});
 
 }  // namespace zel

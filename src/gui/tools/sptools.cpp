@@ -12,6 +12,7 @@
 #include "app/choices.h"
 #include "busyguard.h"
 #include "integrity/makechecklist.h"
+#include "qthost.h"
 #include "tools/batchprogress.h"
 #include "tools/batchrun.h"
 
@@ -121,5 +122,5 @@ void SpTools::onBatch() {
   // The windows keep painting between and during the plans but take no command.
   BusyGuard::Scope busy;
   BatchProgressDialog progress(this);
-  zel::batchcommand(session_, host_, progress.hooks());
+  zel::batchcommand(session_, host_, windowProcesses(), progress.hooks());
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/binlock.h"
+#include "results/swatoutput.h"
 #include "support/fakehost.h"
+#include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
@@ -14,6 +16,7 @@ namespace {
 struct PipelineTest : ::testing::Test {
   test::TempAppDir app;
   test::FakeHost host;
+  test::FakeProcesses processes;
   Session session;
 
   void SetUp() override {
@@ -30,7 +33,7 @@ TEST_F(PipelineTest, RunsTheModelInBinAfterDeletingItsOldOutput) {
   app.write("bin/basins.sbs", "old");
   test::writeScript(app.file("bin/swat2000.exe"),
                     "pwd > where.txt; test -e basins.sbs && echo stale > stale.txt; exit 0");
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_FALSE(app.exists("bin/basins.sbs"));
   EXPECT_FALSE(app.exists("bin/stale.txt"));
@@ -43,7 +46,7 @@ TEST_F(PipelineTest, RunsTheModelInBinAfterDeletingItsOldOutput) {
 }
 
 TEST_F(PipelineTest, AModelThatCannotStartIsToldThenRunCompleteFollows) {
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_FALSE(r.modelStarted);
   const std::string path = app.file("bin/swat2000.exe");
   ASSERT_FALSE(host.messages.empty());
@@ -55,13 +58,19 @@ TEST_F(PipelineTest, AModelThatCannotStartIsToldThenRunCompleteFollows) {
   ASSERT_NE(done, host.events.end());
   EXPECT_EQ(*(done - 1), "msg:ERROR : Unable to start " + path);
   EXPECT_FALSE(r.reportWritten);
+  // An incomplete run, told with the reason the start failed; no report is tried.
+  EXPECT_TRUE(r.incompleteRun);
+  ASSERT_EQ(host.messages.size(), 2U);
+  EXPECT_EQ(host.messages[1].text, std::string(kIncompleteRunMessage) +
+                                       "\n\nThe model could not be started: No such file or "
+                                       "directory.");
 }
 
 TEST_F(PipelineTest, ModelOverrideIsStartedInBin) {
   test::writeScript(app.file("fake-model"), "pwd > where.txt");
   session.modelOverride = app.file("fake-model");
-  runswat(session, host);
-  EXPECT_EQ(host.ranAndWaited, std::vector<std::string>{app.file("fake-model")});
+  runswat(session, host, processes);
+  EXPECT_EQ(processes.programs(), std::vector<std::string>{app.file("fake-model")});
   EXPECT_EQ(app.read("bin/where.txt"), app.file("bin") + "\n");
 }
 
@@ -69,10 +78,10 @@ TEST_F(PipelineTest, ASecondRunWaitsForTheFirstAndCanBeCancelled) {
   BinLock other;
   ASSERT_TRUE(other.tryAcquire(session.bin()));
   host.waitPolls = 3;
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_TRUE(r.cancelled);
   EXPECT_FALSE(r.modelStarted);
-  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_TRUE(processes.requests.empty());
   EXPECT_NE(
       std::find(host.statuses.begin(), host.statuses.end(), "Waiting for another run to finish"),
       host.statuses.end());
@@ -82,7 +91,7 @@ TEST_F(PipelineTest, TheWaitEndsWhenTheOtherRunFinishes) {
   auto other = std::make_shared<BinLock>();
   ASSERT_TRUE(other->tryAcquire(session.bin()));
   int polls = 0;
-  host.onRun = [](const std::string&, const std::string&) { return true; };
+  processes.onRun = [](const ProcessRequest&) { return test::FakeProcesses::succeeded(); };
   // The other run finishes while this one waits.
   struct ReleasingHost : test::FakeHost {
     std::shared_ptr<BinLock> held;
@@ -99,11 +108,24 @@ TEST_F(PipelineTest, TheWaitEndsWhenTheOtherRunFinishes) {
   } waiting;
   waiting.held = other;
   waiting.polls = &polls;
-  waiting.onRun = host.onRun;
-  RunResult r = runswat(session, waiting);
+  RunResult r = runswat(session, waiting, processes);
   EXPECT_FALSE(r.cancelled);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_EQ(polls, 3);
+}
+
+// bin stays locked while the model runs, and the lock is not the model's to
+// keep: it does not inherit it.
+TEST_F(PipelineTest, BinIsLockedWhileTheModelRuns) {
+  test::writeScript(app.file("bin/swat2000.exe"),
+                    "flock -n . true && echo free > free.txt; "
+                    "ls -l /proc/$$/fd | grep -c ' -> " +
+                        app.file("bin") + "$' > held.txt; exit 0");
+  runswat(session, host, processes);
+  EXPECT_FALSE(app.exists("bin/free.txt"));
+  EXPECT_EQ(app.read("bin/held.txt"), "0\n");
+  BinLock after;
+  EXPECT_TRUE(after.tryAcquire(session.bin()));
 }
 
 TEST(BinLockTest, ReleasedWhenTheHolderGoes) {
@@ -142,7 +164,8 @@ TEST(PipelineOrder, EveryStepTellsItsStatusInOrder) {
   session.modelOverride = app.file("model");
   test::writeScript(app.file("model"), "exit 0");
   test::FakeHost host;
-  RunResult r = runswat(session, host);
+  test::FakeProcesses processes;
+  RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.integrity, 0);
   EXPECT_EQ(r.checks, 0);
   EXPECT_TRUE(r.modelStarted);
@@ -170,10 +193,11 @@ TEST(PipelineOrder, AFailedIntegrityCheckIsStillFollowedByTheChecksThenNothing) 
   session.appDir = app.path();
   session.plan = test::writablePlan();  // no owner: the checks fail too
   test::FakeHost host;
-  RunResult r = runswat(session, host);
+  test::FakeProcesses processes;
+  RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.integrity, 1);
   EXPECT_EQ(r.checks, 1);
-  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_TRUE(processes.requests.empty());
   EXPECT_FALSE(app.exists("bin/000010001.mgt"));
   EXPECT_EQ(host.statuses.back(), "One or more problems found, revise inputs");
   ASSERT_EQ(host.messages.size(), 2U);

@@ -1,8 +1,13 @@
 #include "app/planfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "app/textfile.h"
 #include "support/fakehost.h"
@@ -258,6 +263,91 @@ TEST(PlanFile, CancellingADialogChangesNothing) {
   EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(host.statuses.empty());
   EXPECT_EQ(s.plan, Plan{});
+}
+
+TEST(PlanFile, Version1SoilTestPBeyondSinglePrecisionIsRefused) {
+  for (const char* stp : {"1e40", "-1e39", "3.5e38"}) {
+    SCOPED_TRACE(stp);
+    test::TempDir dir;
+    ASSERT_TRUE(writeTextFile(dir.file("old.zel"), version1Lines(stp)));
+    test::FakeHost host;
+    Session s;
+    s.plan.STP = "unchanged";
+    EXPECT_FALSE(loadplan(s, host, dir.file("old.zel")));
+    EXPECT_EQ(s.plan.STP, "unchanged");
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].text, "The plan file " + dir.file("old.zel") +
+                                         " cannot be loaded: line 10: the soil test phosphorus \"" +
+                                         stp + "\" is too large");
+    std::string error;
+    EXPECT_FALSE(loadbatchplan(s, dir.file("old.zel"), &error));
+  }
+}
+
+// Every byte of a plan's text survives a load and a save, the five bytes
+// undefined in Windows-1252 included.
+TEST(PlanFile, UndefinedBytesSurviveLoadAndSave) {
+  test::TempDir dir;
+  auto lines = planFileLines(filledPlan(), "x");
+  lines[0] = "Owner \x81\x8D\x8F\x90\x9D end";
+  lines[2] = "Field \xE9\x80";
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  dir.write("in.zel", bytes);
+  test::FakeHost host;
+  Session s;
+  ASSERT_TRUE(loadplan(s, host, dir.file("in.zel")));
+  ASSERT_TRUE(saveplan(s.plan, "x", dir.file("out.zel"), nullptr));
+  EXPECT_EQ(dir.read("out.zel").substr(0, 30), bytes.substr(0, 30));
+  EXPECT_EQ(readTextLines(dir.file("out.zel"))->at(0), fromCp1252(lines[0]));
+}
+
+// Saving over a read-only plan file is refused with the reason and keeps the
+// file; a writable one is replaced keeping its mode.
+TEST(PlanFile, SavingOverAReadOnlyFileIsRefused) {
+  namespace fs = std::filesystem;
+  test::TempAppDir app;
+  Session s;
+  s.appDir = app.path();
+  s.plan = filledPlan();
+  app.write("plans/mine.zel", "earlier");
+  fs::permissions(app.file("plans/mine.zel"), fs::perms::owner_read | fs::perms::owner_write);
+  app.write("plans/locked.zel", "locked");
+  fs::permissions(app.file("plans/locked.zel"), fs::perms::owner_read | fs::perms::group_read);
+  test::FakeHost host;
+  host.fileChoices = {app.file("plans/locked.zel"), app.file("plans/mine.zel")};
+  host.replies = {Reply::Yes, Reply::Yes};
+  saveCommand(s, host);
+  ASSERT_EQ(host.messages.size(), 2U);
+  EXPECT_EQ(host.messages[1].text, "The plan could not be saved: " + app.file("plans/locked.zel") +
+                                       ": the file is read-only");
+  EXPECT_EQ(host.messages[1].icon, Icon::Critical);
+  EXPECT_EQ(app.read("plans/locked.zel"), "locked");
+  EXPECT_EQ(fs::status(app.file("plans/locked.zel")).permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+  saveCommand(s, host);
+  EXPECT_EQ(readTextLines(app.file("plans/mine.zel"))->at(0), "José Müller");
+  EXPECT_EQ(fs::status(app.file("plans/mine.zel")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(PlanFile, AFifoNamedLikeAPlanIsNoPlan) {
+  test::TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.zel").c_str(), 0644), 0);
+  std::thread rescue([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    int fd = ::open(dir.file("pipe.zel").c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  test::FakeHost host;
+  Session s;
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(loadplan(s, host, dir.file("pipe.zel")));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+  EXPECT_EQ(host.messageTexts(),
+            std::vector<std::string>{"The plan file " + dir.file("pipe.zel") +
+                                     " cannot be loaded: the file cannot be opened"});
+  rescue.join();
 }
 
 }  // namespace

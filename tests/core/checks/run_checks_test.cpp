@@ -4,6 +4,7 @@
 
 #include "app/pipeline.h"
 #include "support/fakehost.h"
+#include "support/fakeprocesses.h"
 #include "support/tempdir.h"
 
 namespace zel {
@@ -12,12 +13,13 @@ namespace {
 struct RunChecksTest : ::testing::Test {
   test::TempAppDir app;
   test::FakeHost host;
+  test::FakeProcesses processes;
   Session session;
 
   void SetUp() override {
     session.appDir = app.path();
     session.options.TP = 0;
-    host.onRun = [](const std::string&, const std::string&) { return true; };
+    processes.onRun = [](const ProcessRequest&) { return test::FakeProcesses::succeeded(); };
     // A fresh plan: no owner, so the checks stop it.
   }
 
@@ -29,10 +31,10 @@ struct RunChecksTest : ::testing::Test {
 
 TEST_F(RunChecksTest, APlanFailingTheChecksStopsBeforeTheModel) {
   app.write("bin/basins.sbs", "old");
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.checks, 1);
   EXPECT_FALSE(r.modelStarted);
-  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_TRUE(processes.requests.empty());
   EXPECT_TRUE(app.exists("bin/basins.sbs"));
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Owner Name Required"});
   EXPECT_EQ(host.status(), "One or more problems found, revise inputs");
@@ -40,7 +42,7 @@ TEST_F(RunChecksTest, APlanFailingTheChecksStopsBeforeTheModel) {
 
 TEST_F(RunChecksTest, ChecksOffSkipsThem) {
   session.options.FC = 0;
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.checks, 0);
   EXPECT_FALSE(checked());
   const auto texts = host.messageTexts();

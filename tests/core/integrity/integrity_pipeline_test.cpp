@@ -6,6 +6,7 @@
 
 #include "app/pipeline.h"
 #include "support/fakehost.h"
+#include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
@@ -23,6 +24,7 @@ std::set<std::string> namesIn(const std::string& folder) {
 struct IntegrityRunTest : ::testing::Test {
   test::TempAppDir app;
   test::FakeHost host;
+  test::FakeProcesses processes;
   Session session;
   void SetUp() override {
     session.appDir = app.path();
@@ -40,10 +42,10 @@ TEST_F(IntegrityRunTest, AFailedCheckStopsTheRunBeforeBinIsTouched) {
   // No CHK at all: one failure.
   app.write("bin/basins.sbs", "previous run");
   const auto before = namesIn(app.file("bin"));
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.integrity, 1);
   EXPECT_FALSE(r.modelStarted);
-  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_TRUE(processes.requests.empty());
   EXPECT_EQ(namesIn(app.file("bin")), before);
   EXPECT_EQ(app.read("bin/basins.sbs"), "previous run");
   ASSERT_EQ(host.messages.size(), 1U);
@@ -53,7 +55,7 @@ TEST_F(IntegrityRunTest, AFailedCheckStopsTheRunBeforeBinIsTouched) {
 
 TEST_F(IntegrityRunTest, TheShippedFilesPassAndTheRunGoesOn) {
   test::copyShippedFiles(ZEL_TEST_APPDIR, app);
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.integrity, 0);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_TRUE(app.exists("bin/ran.txt"));
@@ -64,7 +66,7 @@ TEST_F(IntegrityRunTest, TheShippedFilesPassAndTheRunGoesOn) {
 
 TEST_F(IntegrityRunTest, WithoutTamperPreventionNothingIsChecked) {
   session.options.TP = 0;
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.integrity, 0);
   EXPECT_TRUE(r.modelStarted);
   for (const auto& s : host.statuses) EXPECT_NE(s, "Checking File Intregrity");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/pipeline.h"
 #include "core/results/reportfixture.h"
 #include "results/swatoutput.h"
+#include "support/fakeprocesses.h"
 #include "support/smallinstall.h"
 
 namespace zel {
@@ -10,6 +13,7 @@ namespace {
 
 // The run hands the model's output to the report chosen by Highout.
 struct RunReportTest : test::ReportFixture {
+  test::FakeProcesses processes;
   void SetUp() override {
     ReportFixture::SetUp();
     // The writers run before the model: an installation, and the plan's slope length.
@@ -18,12 +22,14 @@ struct RunReportTest : test::ReportFixture {
     session.plan.SL = "200";
     // The model's output waits beside bin; the stand-in model copies it in.
     app.write("staged/basins.sbs", app.read("bin/basins.sbs"));
-    test::writeScript(app.file("bin/swat2000.exe"), "cp ../staged/basins.sbs .");
+    app.write("staged/output.std", app.read("bin/output.std"));
+    test::writeScript(app.file("bin/swat2000.exe"),
+                      "cp ../staged/basins.sbs ../staged/output.std .");
   }
 };
 
 TEST_F(RunReportTest, SummaryAfterTheModel) {
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_TRUE(r.reportWritten);
   EXPECT_FALSE(r.incompleteRun);
@@ -40,7 +46,7 @@ TEST_F(RunReportTest, SummaryAfterTheModel) {
 
 TEST_F(RunReportTest, DetailedWhenHighoutIsTicked) {
   session.options.Highout = 1;
-  RunResult r = runswat(session, host, app.file("plans/field.out"));
+  RunResult r = runswat(session, host, processes, app.file("plans/field.out"));
   EXPECT_TRUE(r.reportWritten);
   EXPECT_TRUE(app.exists("plans/field.out"));
   EXPECT_FALSE(app.exists("bin/output.txt"));
@@ -51,12 +57,81 @@ TEST_F(RunReportTest, DetailedWhenHighoutIsTicked) {
 TEST_F(RunReportTest, AModelThatWritesNothingIsAnIncompleteRun) {
   test::writeScript(app.file("bin/swat2000.exe"), "exit 0");
   app.write("bin/output.txt", "earlier");
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_FALSE(r.reportWritten);
   EXPECT_TRUE(r.incompleteRun);
   EXPECT_EQ(app.read("bin/output.txt"), "earlier");
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{kIncompleteRunMessage});
+}
+
+// Substitute models that do not succeed: whatever output they leave, sound
+// or not, is no result. The planner learns how the model ended and what it said.
+TEST_F(RunReportTest, AModelThatDoesNotSucceedIsAnIncompleteRun) {
+  struct Case {
+    const char* what;
+    std::string script;
+    std::string told;  // in the message, after the incomplete-run message
+  };
+  const std::string whole = "cp ../staged/basins.sbs ../staged/output.std .; ";
+  const std::vector<Case> cases = {
+      {"crash after its output", whole + "echo 'segfault in nutrients' >&2; kill -SEGV $$",
+       "The model ended by signal 11 (Segmentation fault).\nIts error output ends:\nsegfault in "
+       "nutrients"},
+      {"crash half-way", "head -c 3000 ../staged/basins.sbs > basins.sbs; kill -SEGV $$",
+       "The model ended by signal 11 (Segmentation fault)."},
+      {"status 1 after its output", whole + "echo 'swat2000: PCP.PCP: cannot be read' >&2; exit 1",
+       "The model ended with exit status 1.\nIts error output ends:\nswat2000: PCP.PCP: cannot be "
+       "read"},
+      {"killed", whole + "kill -KILL $$", "The model ended by signal 9 (Killed)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::writeScript(app.file("bin/swat2000.exe"), c.script);
+    app.write("bin/output.txt", "earlier");
+    test::FakeHost h;
+    RunResult r = runswat(session, h, processes);
+    EXPECT_TRUE(r.modelStarted);
+    EXPECT_TRUE(r.incompleteRun);
+    EXPECT_FALSE(r.reportWritten);
+    EXPECT_EQ(app.read("bin/output.txt"), "earlier");
+    EXPECT_EQ(h.messageTexts(),
+              std::vector<std::string>{std::string(kIncompleteRunMessage) + "\n\n" + c.told});
+    EXPECT_EQ(h.statuses.back(), "Run Complete");
+  }
+}
+
+TEST_F(RunReportTest, BothOutputsOfTheLastRunAreGoneBeforeTheModelStarts) {
+  test::writeScript(app.file("bin/swat2000.exe"),
+                    "for f in basins.sbs output.std; do test -e $f && echo $f >> seen.txt; done; "
+                    "cp ../staged/basins.sbs .");
+  RunResult r = runswat(session, host, processes);
+  EXPECT_FALSE(app.exists("bin/seen.txt")) << app.read("bin/seen.txt");
+  // The report has no hay harvest from an earlier run's output.std.
+  EXPECT_TRUE(r.reportWritten);
+  EXPECT_FALSE(app.exists("bin/output.std"));
+}
+
+TEST_F(RunReportTest, TheTimeLimitAndCancelEndTheModel) {
+  test::writeScript(app.file("bin/swat2000.exe"), "sleep 30; cp ../staged/basins.sbs .");
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way == 0 ? "time limit" : "cancel");
+    test::FakeHost h;
+    Session s = session;
+    if (way == 0) s.modelTimeLimit = 1;
+    if (way == 1) h.cancelAtPoll = 3;
+    const auto t0 = std::chrono::steady_clock::now();
+    RunResult r = runswat(s, h, processes);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));
+    EXPECT_TRUE(r.incompleteRun);
+    EXPECT_FALSE(r.reportWritten);
+    EXPECT_EQ(r.model.timedOut, way == 0);
+    EXPECT_EQ(r.model.cancelled, way == 1);
+    EXPECT_EQ(h.cancellableWaits, std::vector<std::string>{"Wait one Moment, SWAT Running"});
+    ASSERT_EQ(h.messages.size(), 1U);
+    EXPECT_EQ(h.messages[0].text.rfind(kIncompleteRunMessage, 0), 0U);
+  }
+  EXPECT_FALSE(app.exists("bin/basins.sbs"));
 }
 
 }  // namespace

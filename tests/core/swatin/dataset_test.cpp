@@ -1,6 +1,7 @@
 #include "swatin/dataset.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -57,6 +58,8 @@ TEST_F(DatasetTest, EachChoiceCopiesItsFiles) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+// A failed copy leaves no file of the previous plan under its name: the model
+// stops on the missing file rather than run on the wrong weather.
 TEST_F(DatasetTest, FirstFailedCopyEndsTheStepWithOneMessage) {
   std::remove(app.file("bin/MR.PCP").c_str());
   session.options.SIMTYPE = "Vezoz'i Vurav R";
@@ -66,7 +69,7 @@ TEST_F(DatasetTest, FirstFailedCopyEndsTheStepWithOneMessage) {
   EXPECT_EQ(host.messages[0].icon, Icon::None);
   EXPECT_EQ(host.messages[0].title, "");
   EXPECT_EQ(bin("Basins.cod"), test::smallInstallFile("MR.cod"));
-  EXPECT_EQ(bin("PCP.PCP"), "previous PCP.PCP");
+  EXPECT_FALSE(app.exists("bin/PCP.PCP"));
   EXPECT_EQ(bin("TMP.TMP"), "previous TMP.TMP");
   EXPECT_EQ(bin("Basins.BSN"), "previous Basins.BSN");
 }
@@ -76,7 +79,7 @@ TEST_F(DatasetTest, MissingCalibrationFileIsAScenarioError) {
   EXPECT_TRUE(selectdataset(session, host));
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Scenario File Error"});
   EXPECT_EQ(bin("TMP.TMP"), test::smallInstallFile("radidavo.TMP"));
-  EXPECT_EQ(bin("Basins.BSN"), "previous Basins.BSN");
+  EXPECT_FALSE(app.exists("bin/Basins.BSN"));
 }
 
 TEST_F(DatasetTest, CopiesOfReadOnlyInstalledFilesStayReplaceable) {
@@ -113,7 +116,7 @@ TEST_F(DatasetTest, SoilFileOfTheSeriesIsCopied) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(DatasetTest, SoilWithoutAFileIsToldAndTheOldOneStays) {
+TEST_F(DatasetTest, SoilWithoutAFileIsToldAndTheOldOneGoes) {
   app.write("x.sol", "outside the soils folder");
   for (const char* soil : {"Choose a Soil", "BaB", "", "BaB BATES", "BaB  bates", "xxxxx../x"}) {
     app.write("bin/000010001.sol", "previous soil");
@@ -121,7 +124,42 @@ TEST_F(DatasetTest, SoilWithoutAFileIsToldAndTheOldOneStays) {
     session.plan.Soil = soil;
     EXPECT_TRUE(writesoil(session, h)) << soil;
     EXPECT_EQ(h.messageTexts(), std::vector<std::string>{"Soil File Error"}) << soil;
-    EXPECT_EQ(bin("000010001.sol"), "previous soil") << soil;
+    EXPECT_FALSE(app.exists("bin/000010001.sol")) << soil;
+  }
+}
+
+// An installed file that cannot be copied (a folder, a FIFO, a link to
+// nowhere under its name) is told, and the file of the previous plan is gone.
+TEST_F(DatasetTest, AnInstalledFileThatCannotBeCopiedLeavesNoStaleFile) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* installed;  // under the application folder
+    const char* target;     // in bin
+    const char* message;
+  };
+  const Case cases[] = {
+      {"soils/NIXA.sol", "000010001.sol", "Soil File Error"},
+      {"bin/radidavo.PCP", "PCP.PCP", "Scenario File Error"},
+  };
+  for (const auto& c : cases) {
+    for (int spoil = 0; spoil < 3; ++spoil) {
+      SCOPED_TRACE(std::string(c.installed) + " spoilt as " + std::to_string(spoil));
+      const std::string installed = app.file(c.installed);
+      const std::string original = app.read(c.installed);
+      fs::remove(installed);
+      if (spoil == 0) fs::create_directory(installed);
+      if (spoil == 1) ASSERT_EQ(::mkfifo(installed.c_str(), 0644), 0);
+      if (spoil == 2) fs::create_symlink(app.file("nowhere"), installed);
+      app.write(std::string("bin/") + c.target, "previous plan's file");
+      session.plan.Soil = "NfC  NIXA";
+      test::FakeHost h;
+      EXPECT_TRUE(selectdataset(session, h));
+      EXPECT_TRUE(writesoil(session, h));
+      EXPECT_EQ(h.messageTexts(), std::vector<std::string>{c.message});
+      EXPECT_FALSE(app.exists(std::string("bin/") + c.target));
+      fs::remove(installed);
+      app.write(c.installed, original);
+    }
   }
 }
 

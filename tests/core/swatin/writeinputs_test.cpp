@@ -8,6 +8,7 @@
 
 #include "app/pipeline.h"
 #include "support/fakehost.h"
+#include "support/fakeprocesses.h"
 #include "support/smallinstall.h"
 
 namespace zel {
@@ -21,6 +22,7 @@ const std::vector<std::string> kWriterStatuses = {"Selecting dataset", "Writing 
 struct WriteInputsTest : ::testing::Test {
   test::TempAppDir app;
   test::FakeHost host;
+  test::FakeProcesses processes;
   Session session;
   void SetUp() override {
     test::writeSmallInstall(app);
@@ -122,18 +124,18 @@ TEST_F(WriteInputsTest, OpenPointsStopBeforeAnyGeneratedFile) {
 
 TEST_F(WriteInputsTest, RunStopsBeforeTheModelWhenAWriterStops) {
   session.plan.MINF = "plenty";
-  RunResult r = runswat(session, host);
+  RunResult r = runswat(session, host, processes);
   EXPECT_TRUE(r.writersFailed);
   EXPECT_FALSE(r.modelStarted);
   EXPECT_FALSE(r.reportWritten);
-  EXPECT_TRUE(host.ranAndWaited.empty());
+  EXPECT_TRUE(processes.requests.empty());
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].icon, Icon::Critical);
 }
 
 TEST_F(WriteInputsTest, RunAnnouncesEachStepThenStartsTheModel) {
-  host.onRun = [](const std::string&, const std::string&) { return true; };
-  RunResult r = runswat(session, host);
+  processes.onRun = [](const ProcessRequest&) { return test::FakeProcesses::succeeded(); };
+  RunResult r = runswat(session, host, processes);
   EXPECT_FALSE(r.writersFailed);
   EXPECT_TRUE(r.modelStarted);
   std::vector<std::string> expected = kWriterStatuses;
