@@ -15,7 +15,19 @@ const char* const kUsage =
     "  check --batch PLAN       load PLAN with the batch loader and run the batch checks\n"
     "  write PLAN               write the model's input files for PLAN into AppDir/bin\n"
     "  run PLAN [--report PATH] the whole run of the RUN button\n"
-    "  batch FOLDER             run every plan file of FOLDER\n"
+    "  batch FOLDER [--jobs N] [--resume] [--shard K/N] [--limit N]\n"
+    "                           run every plan file of FOLDER, N at a time (default: the\n"
+    "                           number of processors); --resume skips plans whose output\n"
+    "                           is newer; --shard runs the K-th of N parts of the sorted\n"
+    "                           plan files; --limit lists at most N files (default 5000,\n"
+    "                           0: all)\n"
+    "  sweep PLAN --vary NAME=V1,V2... [--vary ...] [--csv]\n"
+    "                           run every combination of the values (NAME: STP, MINF,\n"
+    "                           slope, SL, YG, or a month entry GR, LN, LP, CN, CP as\n"
+    "                           LP[4] for April or LP for every month with litter)\n"
+    "  max-litter PLAN --allocation X [--month M]\n"
+    "                           the largest litter rate (lb/acre P2O5, N in the plan's\n"
+    "                           ratio) whose Total P stays within X\n"
     "  crc FILE...              the checksum text of each file\n"
     "  verify                   the integrity check of the application folder\n"
     "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
@@ -33,10 +45,12 @@ const char* const kUsage =
     "  --appdir DIR         the application folder (default: the program's folder)\n"
     "  --timeout SECONDS    end the model (or the wait for another run) after SECONDS;\n"
     "                       the run is then incomplete (default: no limit)\n"
+    "  --workdir DIR        write the model's inputs, run it and read its output in DIR\n"
+    "                       (created when missing) instead of AppDir/bin\n"
     "  --help               this text\n"
     "\n"
     "exit status: 0 done, 2 plan failed or unreadable, 3 integrity failures,\n"
-    "             4 model run incomplete, 64 wrong usage\n";
+    "             4 model run incomplete, 64 wrong usage, 130 batch stopped\n";
 
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
   CliArgs a;
@@ -49,6 +63,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--allocation", [](CliArgs& c, const std::string& v) { c.allocation = v; }},
       {"--model", [](CliArgs& c, const std::string& v) { c.model = v; }},
       {"--appdir", [](CliArgs& c, const std::string& v) { c.appdir = v; }},
+      {"--workdir", [](CliArgs& c, const std::string& v) { c.workdir = v; }},
       {"--report", [](CliArgs& c, const std::string& v) { c.report = v; }},
       {"--out", [](CliArgs& c, const std::string& v) { c.out = v; }},
       {"--timeout",
@@ -58,6 +73,11 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
          if (!badTimeout) c.timeout = std::stoi(v);
          if (!badTimeout && (*c.timeout < 1 || *c.timeout > 86400)) badTimeout = true;
        }},
+      {"--jobs", [](CliArgs& c, const std::string& v) { c.jobs = v; }},
+      {"--shard", [](CliArgs& c, const std::string& v) { c.shard = v; }},
+      {"--limit", [](CliArgs& c, const std::string& v) { c.limit = v; }},
+      {"--vary", [](CliArgs& c, const std::string& v) { c.vary.push_back(v); }},
+      {"--month", [](CliArgs& c, const std::string& v) { c.month = v; }},
   };
   const std::map<std::string, bool CliArgs::*> flags = {
       {"--no-cn-smooth", &CliArgs::noCnSmooth},
@@ -65,6 +85,8 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--no-integrity", &CliArgs::noIntegrity},
       {"--no-checks", &CliArgs::noChecks},
       {"--batch", &CliArgs::batch},
+      {"--resume", &CliArgs::resume},
+      {"--csv", &CliArgs::csv},
       {"--help", &CliArgs::help},
   };
   bool onlyPositional = false;

@@ -1,11 +1,14 @@
 #include "commands.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "commands/batch.h"
 #include "commands/check.h"
 #include "commands/integrity_commands.h"
 #include "commands/run.h"
+#include "commands/sweep.h"
 #include "commands/write.h"
 
 namespace zel::cli {
@@ -15,7 +18,7 @@ namespace {
 const Command kCommands[] = {
     {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
     {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
-    {"run", runCommand},
+    {"run", runCommand},     {"sweep", sweepCommand},     {"max-litter", maxLitterCommand},
 };
 }  // namespace
 
@@ -35,6 +38,13 @@ void applySettings(const CliArgs& a, Session& s) {
   if (a.noIntegrity) o.TP = 0;
   if (a.noChecks) o.FC = 0;
   if (a.model) s.modelOverride = *a.model;
+  if (a.workdir) {
+    // Made absolute now: the model is started in it, the reports name it.
+    std::error_code ec;
+    auto dir = std::filesystem::absolute(*a.workdir, ec);
+    s.workDir = ec ? *a.workdir : dir.lexically_normal().string();
+    while (s.workDir.size() > 1 && s.workDir.back() == '/') s.workDir.pop_back();
+  }
   // Plan files do not carry the allocation; loading keeps this value.
   if (a.allocation) s.plan.ALLP = *a.allocation;
 }

@@ -24,6 +24,7 @@
 #include "busyguard.h"
 #include "qthost.h"
 #include "resources.h"
+#include "tools/largestlitter.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 1);
   setCentralWidget(central);
+  addLargestLitterAction(this, session_, host_);
   refreshFromPlan();
 }
 

@@ -35,11 +35,13 @@ TEST_F(CliBatchTest, PrintsEachListedFileThenTheEnd) {
   folder.write("c.txt", "not a plan");
   test::writePlanFile(folder.file("d.zel"), test::batchPlan("Di"));
   auto r = batch("--no-integrity --allocation 2", folder.path());
-  EXPECT_EQ(r.status, 0) << r.err;
+  // A plan without its report (here an error file) makes the batch a failure.
+  EXPECT_EQ(r.status, 2) << r.err;
   const std::string options = "--no-integrity --model " + model;
   EXPECT_EQ(r.out,
             "Processing file 1 of 4\nProcessing file 2 of 4\nProcessing file 3 of 4\n"
-            "Processing file 4 of 4\nBatch Run Complete\n" +
+            "Processing file 4 of 4\nBatch Run Complete\n"
+            "Reports written: 2, error files: 1, skipped: 0, incomplete: 0\n" +
                 test::developerRecord(options));
   EXPECT_EQ(r.err, test::developerWarning(options) + "note: Batch Run Complete\n");
   EXPECT_EQ(test::stagedModelRuns(app), 2);
@@ -64,7 +66,8 @@ TEST_F(CliBatchTest, OutputFilesNeverGoThroughALink) {
     std::filesystem::create_symlink(outside.file(name), folder.file(name));
   }
   auto r = batch("--no-integrity", folder.path());
-  EXPECT_EQ(r.status, 0) << r.err;
+  // b has no owner: its error file makes the batch a failure.
+  EXPECT_EQ(r.status, 2) << r.err;
   for (const char* name : {"a.out", "b.out"}) {
     EXPECT_EQ(outside.read(name), "keep") << name;
     EXPECT_FALSE(std::filesystem::is_symlink(folder.file(name))) << name;
@@ -78,9 +81,11 @@ TEST_F(CliBatchTest, TheIntegrityCheckRunsForEveryPlanByDefault) {
   test::writePlanFile(folder.file("a.zel"), test::batchPlan());
   test::writePlanFile(folder.file("b.zel"), test::batchPlan());
   auto r = batch("", folder.path() + "/");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Processing file 1 of 2\nProcessing file 2 of 2\nBatch Run Complete\n" +
-                       test::developerRecord("--model " + model));
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out,
+            "Processing file 1 of 2\nProcessing file 2 of 2\nBatch Run Complete\n"
+            "Reports written: 0, error files: 0, skipped: 0, incomplete: 2\n" +
+                test::developerRecord("--model " + model));
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 4) << r.err;
   EXPECT_NE(r.err.find("ZEL Calculator files have been tampered with"), std::string::npos);
   EXPECT_FALSE(folder.exists("a.out"));
@@ -91,7 +96,8 @@ TEST_F(CliBatchTest, AnEmptyFolderEndsAtOnce) {
   auto r = batch("--no-integrity", folder.path());
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
-            "Batch Run Complete\n" + test::developerRecord("--no-integrity --model " + model));
+            "Batch Run Complete\nReports written: 0, error files: 0, skipped: 0, incomplete: 0\n" +
+                test::developerRecord("--no-integrity --model " + model));
 }
 
 TEST_F(CliBatchTest, WhatIsNoFolderIsAnError) {

@@ -54,10 +54,10 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   PosixProcessControl processes;
   RunResult r = runswat(session, host, processes, reportPath);
   if (r.integrity > 0) return kIntegrityFailed;
-  if (r.checks != 0 || r.writersFailed) return kPlanFailed;
+  if (r.checks != 0 || r.writersFailed || r.workFolderFailed) return kPlanFailed;
   if (r.cancelled) {
     Host& planner = host;
-    planner.message("The run was given up while another run held " + session.bin() + ".",
+    planner.message("The run was given up while another run held " + session.work() + ".",
                     Icon::Critical);
     return kIncompleteRun;
   }

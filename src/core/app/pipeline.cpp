@@ -71,19 +71,35 @@ RunResult runswat(Session& session, Host& host, ProcessControl& processes,
   if (result.integrity != 0 || result.checks != 0) return result;
 
   return runmodelandreport(session, host, processes,
-                           reportPath.empty() ? session.inBin("output.txt") : reportPath, true);
+                           reportPath.empty() ? session.inWork("output.txt") : reportPath, true);
 }
 
 RunResult runmodelandreport(Session& session, Host& host, ProcessControl& processes,
                             const std::string& reportPath, bool showStatus) {
   RunResult result;
-  // From the first write to the last read of the model's output, bin is ours.
+  auto folderFailed = [&](const std::string& error) {
+    host.message("The working folder cannot be prepared: " + error +
+                     ". The run is stopped before the model.",
+                 Icon::Critical);
+    result.workFolderFailed = true;
+    return result;
+  };
+  // A working folder of its own must exist before it can be locked.
+  std::error_code ec;
+  if (!session.workDir.empty() && !std::filesystem::is_directory(session.workDir, ec) &&
+      !std::filesystem::create_directories(session.workDir, ec))
+    return folderFailed(session.workDir + " cannot be created");
+  // From the first write to the last read of the model's output, the working
+  // folder (bin unless the session names another) is ours.
   BinLock lock;
-  if (!lock.acquire(session.bin(), host)) {
+  if (!lock.acquire(session.work(), host)) {
     result.cancelled = true;
     if (showStatus) host.setStatus("Run cancelled");
     return result;
   }
+  std::string error;
+  if (!session.workDir.empty() && !prepareWorkFolder(session, session.workDir, &error))
+    return folderFailed(error);
 
   // A writer that stopped the run has told the planner why; no model, no report.
   if (!writeModelInputs(session, host, showStatus)) {
@@ -92,8 +108,7 @@ RunResult runmodelandreport(Session& session, Host& host, ProcessControl& proces
   }
 
   for (const char* name : kModelOutputs) {
-    std::error_code ec;
-    const std::string path = session.inBin(name);
+    const std::string path = session.inWork(name);
     std::filesystem::remove(path, ec);
     if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
       host.message("The model's earlier output " + path +
@@ -105,7 +120,7 @@ RunResult runmodelandreport(Session& session, Host& host, ProcessControl& proces
   }
 
   if (showStatus) host.setStatus("Wait one Moment, SWAT Running");
-  ProcessRequest request{modelProgram(session), {}, session.bin(), std::nullopt};
+  ProcessRequest request{modelProgram(session), {}, session.work(), std::nullopt};
   if (session.modelTimeLimit > 0) request.timeLimit = std::chrono::seconds(session.modelTimeLimit);
   result.model = runandwait(host, processes, request);
   result.modelStarted = result.model.started;
@@ -118,7 +133,7 @@ RunResult runmodelandreport(Session& session, Host& host, ProcessControl& proces
     return result;
   }
 
-  // Still under the lock: the report reads the model's output in bin.
+  // Still under the lock: the report reads the model's output in the working folder.
   result.reportWritten = session.options.Highout == 1
                              ? detailedreport(session, host, reportPath, &result.figures)
                              : summaryreport(session, host, reportPath, &result.figures);

@@ -28,12 +28,15 @@ struct RunResult {
   bool incompleteRun = false;  // the model failed or left no usable output: no report
   ProcessOutcome model;        // how the model's run ended
   ReportFigures figures;       // of the report written
+
+  // The working folder could not be prepared: no writer, no model.
+  bool workFolderFailed = false;
 };
 
 // The path of the model program: the override when one is set, else bin/swat2000.exe.
 std::string modelProgram(const Session& session);
 
-// The part of a run from taking bin to the report, which the batch repeats
+// The part of a run from taking the working folder to the report, which the batch repeats
 // for each plan: writers, model, report. showStatus: the run's own status
 // texts (the batch shows none). A model that does not succeed (cannot start,
 // ends by a signal or with a status other than 0, is cancelled or reaches
@@ -41,7 +44,8 @@ std::string modelProgram(const Session& session);
 RunResult runmodelandreport(Session& session, Host& host, ProcessControl& processes,
                             const std::string& reportPath, bool showStatus);
 
-// The run of the RUN button. reportPath empty: bin/output.txt.
+// The run of the RUN button. reportPath empty: output.txt in the working folder
+// (bin/output.txt unless the session names another folder).
 RunResult runswat(Session& session, Host& host, ProcessControl& processes,
                   const std::string& reportPath = {});
 

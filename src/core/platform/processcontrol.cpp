@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -113,10 +115,28 @@ struct Launch {
   ::_exit(127);
 }
 
+// Closes every descriptor the guard and the model do not need (only system
+// calls: safe in a child of a threaded program).
+void closeAllBut(const Launch& l) {
+  const int keep[] = {l.devNull, l.outWrite, l.errWrite, l.execWrite, l.lifeline, l.guardWrite};
+  rlimit lim{};
+  rlim_t top = 4096;
+  if (::getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur != RLIM_INFINITY)
+    top = std::min<rlim_t>(lim.rlim_cur, 65536);
+  for (int fd = 3; fd < static_cast<int>(top); ++fd) {
+    bool kept = false;
+    for (int k : keep) kept = kept || k == fd;
+    if (!kept) ::close(fd);
+  }
+}
+
 // The guard stays between us and the model: it starts the model, tells us its
 // id and how it ended, and kills the model's whole group when the model ends,
 // when we give up (the lifeline closes) or when we die, however we die.
 [[noreturn]] void runGuard(const Launch& l, pid_t parent) {
+  // Another thread's run may have pipes open at our fork: holding their ends
+  // would keep its lifeline and output streams from ever closing.
+  closeAllBut(l);
   // No parent-death signal here: the guard outlives us just long enough to end
   // the model's group when the lifeline tells it we are gone.
   setDefaultSignals();
@@ -320,6 +340,11 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
     if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
   }
   return outcome;
+}
+
+ProcessControl& systemProcesses() {
+  static PosixProcessControl processes;
+  return processes;
 }
 
 }  // namespace zel

@@ -60,4 +60,7 @@ class PosixProcessControl : public ProcessControl {
   static constexpr std::size_t kCaptureLimit = 64 * 1024;
 };
 
+// The one PosixProcessControl of the program, for callers that are handed none.
+ProcessControl& systemProcesses();
+
 }  // namespace zel

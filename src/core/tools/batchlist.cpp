@@ -27,8 +27,9 @@ FolderListing listbatchfolder(const std::string& folder, std::size_t limit) {
   listing.found = files.size();
   if (files.size() > limit) files.resize(limit);
   const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-  listing.names.reserve(files.size());
-  for (const auto& f : files) listing.names.push_back(prefix + f);
+  // In place: a folder of many plans holds one list of names, not two.
+  for (auto& f : files) f.insert(0, prefix);
+  listing.names = std::move(files);
   return listing;
 }
 
@@ -37,7 +38,12 @@ bool isBatchPlanName(const std::string& name) {
 }
 
 std::string batchOutputPath(const std::string& planPath) {
-  const std::size_t keep = planPath.size() >= 4 ? planPath.size() - 4 : 0;
+  // The last four characters come off the file's name only: a name of four
+  // characters or fewer ("zel") must not cut into its folder's name.
+  const auto slash = planPath.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t nameLength = planPath.size() - nameStart;
+  const std::size_t keep = nameStart + (nameLength > 4 ? nameLength - 4 : 0);
   return planPath.substr(0, keep) + ".out";
 }
 
