@@ -25,6 +25,9 @@
 #include <QStatusBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QBoxLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -51,6 +54,8 @@ QString q(std::string_view s) {
 
 constexpr const char* kBaseTitle = "ZEL Calculator - Lake Zuzar/Radidavo Basin Version 2.0";
 constexpr int kRecentPlans = 6;
+// The room the results need beside the plan.
+constexpr int kResultsWidth = 480;
 
 QSettings settings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, "zel-calculator", "zel");
@@ -60,6 +65,15 @@ QSettings settings() {
 bool allocationMissing(const zel::Plan& plan) {
   return zel::reportAllocation(plan) < 0.001F;
 }
+
+// The results pane fills its scroll area's height: its wrapped labels must
+// not make the scroll area size it by width (which gives it a height beyond
+// the screen and cuts the charts).
+class PaneLayout : public QBoxLayout {
+ public:
+  explicit PaneLayout(QWidget* parent) : QBoxLayout(QBoxLayout::TopToBottom, parent) {}
+  bool hasHeightForWidth() const override { return false; }
+};
 
 QLabel* picture(const char* name, const char* resource) {
   auto* label = new QLabel;
@@ -86,35 +100,38 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 1);
 
-  // The plan scrolls where the screen is smaller than the form (a 1280×720
-  // laptop); the results and charts stand beside it.
-  auto* planScroll = new QScrollArea;
-  planScroll->setObjectName("planScroll");
-  planScroll->setWidget(form);
-  planScroll->setWidgetResizable(true);
-  planScroll->setFrameShape(QFrame::NoFrame);
+  // The plan scrolls where the screen is smaller than the form.
+  planScroll_ = new QScrollArea;
+  planScroll_->setObjectName("planScroll");
+  planScroll_->setWidget(form);
+  planScroll_->setWidgetResizable(true);
+  planScroll_->setFrameShape(QFrame::NoFrame);
 
-  auto* side = new QWidget;
-  auto* sv = new QVBoxLayout(side);
+  resultsPane_ = new QWidget;
+  paneLayout_ = new PaneLayout(resultsPane_);
   results_ = new ResultsPanel;
   charts_ = new ResultCharts;
-  sv->addWidget(results_);
-  sv->addWidget(charts_, 1);
-  auto* sideScroll = new QScrollArea;
-  sideScroll->setObjectName("resultsScroll");
-  sideScroll->setWidget(side);
-  sideScroll->setWidgetResizable(true);
-  sideScroll->setFrameShape(QFrame::NoFrame);
-  sideScroll->setMinimumWidth(340);
+  paneLayout_->addWidget(results_);
+  paneLayout_->addWidget(charts_, 1);
+  resultsScroll_ = new QScrollArea;
+  resultsScroll_->setObjectName("resultsScroll");
+  resultsScroll_->setWidget(resultsPane_);
+  resultsScroll_->setWidgetResizable(true);
+  resultsScroll_->setFrameShape(QFrame::NoFrame);
+  resultsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-  auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->setObjectName("mainSplitter");
-  splitter->addWidget(planScroll);
-  splitter->addWidget(sideScroll);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
-  splitter->setChildrenCollapsible(false);
-  setCentralWidget(splitter);
+  // Wide screens show the results beside the plan; narrower ones (a 1280×720
+  // laptop) in a tab of their own, so that the plan never scrolls sideways.
+  splitter_ = new QSplitter(Qt::Horizontal);
+  splitter_->setObjectName("mainSplitter");
+  splitter_->setChildrenCollapsible(false);
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName("mainTabs");
+  layouts_ = new QStackedWidget;
+  layouts_->addWidget(splitter_);
+  layouts_->addWidget(tabs_);
+  setCentralWidget(layouts_);
+  formWidth_ = form->sizeHint().width() + 30;
 
   buildMenus();
   bindings_.setEdited([this] { onPlanEdited(); });
@@ -130,14 +147,12 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
   cleanPlan_ = session_.plan;
   results_->setAllocationMissing(allocationMissing(session_.plan));
 
-  // Fit the screen: the form's own size where there is room, never beyond
-  // the screen (the scroll areas take the rest).
+  // Fit the screen, never beyond it.
   if (QScreen* screen = QApplication::primaryScreen()) {
     const QRect room = screen->availableGeometry();
     resize(std::min(1700, room.width()), std::min(960, room.height()));
-    const int formWidth = form->sizeHint().width() + 24;
-    splitter->setSizes({std::min(formWidth, width() - 360), std::max(360, width() - formWidth)});
   }
+  arrange();
 }
 
 QLineEdit* MyMain::textField(const char* name, std::string zel::Plan::*field, const char* tooltip) {
@@ -369,12 +384,46 @@ void MyMain::onRun() {
   if (r.reportWritten && r.figures.hasTable) {
     showFigures(r.figures);
   } else if (r.checks != 0) {
+    if (!wideLayout()) tabs_->setCurrentWidget(planScroll_);
     showCheckProblem();
   } else if (r.incompleteRun || (r.modelStarted && !r.reportWritten)) {
     results_->showNoReport("The last run wrote no report; the figures below, if any, are from an "
                            "earlier run.");
   }
   showAllocationNote();
+}
+
+bool MyMain::wideLayout() const {
+  return layouts_->currentWidget() == splitter_;
+}
+
+void MyMain::arrange() {
+  const bool wide = width() >= formWidth_ + kResultsWidth;
+  if (wide == wideLayout() && splitter_->count() + tabs_->count() == 2) return;
+  if (wide) {
+    tabs_->clear();
+    splitter_->addWidget(planScroll_);
+    splitter_->addWidget(resultsScroll_);
+    splitter_->setSizes({formWidth_, std::max(kResultsWidth, width() - formWidth_)});
+    paneLayout_->setDirection(QBoxLayout::TopToBottom);
+    layouts_->setCurrentWidget(splitter_);
+  } else {
+    tabs_->addTab(planScroll_, "Plan");
+    tabs_->addTab(resultsScroll_, "Results and Charts");
+    paneLayout_->setDirection(QBoxLayout::LeftToRight);
+    layouts_->setCurrentWidget(tabs_);
+  }
+  planScroll_->show();
+  resultsScroll_->show();
+}
+
+void MyMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  arrange();
+}
+
+void MyMain::showResults() {
+  if (!wideLayout()) tabs_->setCurrentWidget(resultsScroll_);
 }
 
 void MyMain::showFigures(const zel::ReportFigures& f) {
@@ -389,6 +438,7 @@ void MyMain::showFigures(const zel::ReportFigures& f) {
   ranPlan_ = session_.plan;
   results_->showRun(f, info);
   charts_->showFigures(f, info.minimumForage);
+  showResults();
 }
 
 void MyMain::showCheckProblem() {

@@ -10,6 +10,10 @@
 #include "results/reportfigures.h"
 
 class QAction;
+class QBoxLayout;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -79,6 +83,7 @@ class MyMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -97,6 +102,9 @@ class MyMain : public QMainWindow {
 
   void onRun();
   void onStockset();
+  void arrange();
+  bool wideLayout() const;
+  void showResults();
   void buildMenus();
   void onPlanEdited();
   void updateTitle();
@@ -127,6 +135,15 @@ class MyMain : public QMainWindow {
   std::function<void()> restart_;
   WindowSet* windows_ = nullptr;
   bool running_ = false;
+
+  QScrollArea* planScroll_ = nullptr;
+  QScrollArea* resultsScroll_ = nullptr;
+  QWidget* resultsPane_ = nullptr;
+  QBoxLayout* paneLayout_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QStackedWidget* layouts_ = nullptr;
+  int formWidth_ = 0;
 
   QString planFile_;
   zel::Plan cleanPlan_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QResizeEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -209,6 +210,8 @@ void CompareWindow::showOutcome() {
   QChart* old = chart_->chart();
   chart_->setChart(charts::totalPOverlay(series));
   delete old;
+  QResizeEvent resize(chart_->size(), chart_->size());
+  QCoreApplication::sendEvent(chart_, &resize);
   QString diff;
   for (const auto& line : zel::inputDifferences(compared_)) diff += q(line) + "\n";
   differences_->setPlainText(diff.isEmpty() ? QString("The plans' inputs are the same.")

@@ -32,6 +32,7 @@ QValueAxis* valueAxis(QChart* chart, const QString& title, double top, Qt::Align
   axis->setTitleText(title);
   axis->setRange(0, top > 0 ? top * 1.1 : 1.0);
   axis->setLabelFormat("%.2f");
+  axis->applyNiceNumbers();
   chart->addAxis(axis, side);
   return axis;
 }

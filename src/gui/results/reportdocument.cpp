@@ -2,10 +2,14 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QImage>
+#include <QResizeEvent>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <memory>
 
 #include "app/choices.h"
@@ -22,6 +26,14 @@ QString q(const std::string& s) {
 
 QString cell(double value, const char* mask) {
   return q(zel::figureText(value, mask));
+}
+
+// A font sized in the document's 96-dpi units, whatever the device's resolution.
+QFont font(double points, bool bold = false) {
+  QFont f("Sans Serif");
+  f.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
+  f.setBold(bold);
+  return f;
 }
 
 // Lays the document out in 96-dpi units whatever the device's resolution.
@@ -50,10 +62,7 @@ class Page {
   int pages() const { return pages_; }
 
   void text(const QString& s, double pointSize, bool bold = false, QColor colour = Qt::black) {
-    QFont f("Sans Serif");
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    p_.setFont(f);
+    p_.setFont(font(pointSize, bold));
     p_.setPen(colour);
     const QRectF box(0, y, width_, height_);
     const QRectF used = p_.boundingRect(box, Qt::TextWordWrap, s);
@@ -63,10 +72,10 @@ class Page {
   }
 
   // A table with a header row; widths in parts of the page width.
+  // leftColumns: the columns whose cells stand left (texts), the rest right (figures).
   void table(const QStringList& header, const std::vector<QStringList>& rows,
-             const std::vector<double>& widths, double pointSize) {
-    QFont f("Sans Serif");
-    f.setPointSizeF(pointSize);
+             const std::vector<double>& widths, double pointSize, std::vector<int> leftColumns = {0}) {
+    const QFont f = font(pointSize);
     const double rowHeight = QFontMetricsF(f).height() + 4;
     auto drawRow = [&](const QStringList& cells, bool head) {
       room(rowHeight);
@@ -79,22 +88,24 @@ class Page {
         const double w = widths[static_cast<std::size_t>(i)] * width_;
         p_.setPen(Qt::black);
         p_.drawText(QRectF(x + 3, y, w - 6, rowHeight),
-                    (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, cells[i]);
+                    (std::find(leftColumns.begin(), leftColumns.end(), i) != leftColumns.end()
+                         ? Qt::AlignLeft
+                         : Qt::AlignRight) |
+                        Qt::AlignVCenter,
+                    cells[i]);
         x += w;
       }
       p_.setPen(QColor(0xc8, 0xc8, 0xc8));
       p_.drawLine(QPointF(0, y + rowHeight), QPointF(width_, y + rowHeight));
       y += rowHeight;
     };
-    drawRow(header, true);
+    if (!header.join("").isEmpty()) drawRow(header, true);
     for (const auto& r : rows) drawRow(r, false);
     y += 8;
   }
 
   void box(const QStringList& lines, QColor background, QColor colour) {
-    QFont f("Sans Serif");
-    f.setPointSizeF(10);
-    f.setBold(true);
+    const QFont f = font(10, true);
     const double lineHeight = QFontMetricsF(f).height();
     const double h = lineHeight * lines.size() + 12;
     room(h);
@@ -112,9 +123,21 @@ class Page {
     // The view owns the chart and lays it out for the size it is drawn at.
     QChartView view(made);
     view.setRenderHint(QPainter::Antialiasing);
-    view.resize(static_cast<int>(width_), static_cast<int>(height));
-    made->resize(width_, height);
-    view.render(&p_, QRectF(0, y, width_, height), view.rect());
+    const QSize size(static_cast<int>(width_), static_cast<int>(height));
+    view.resize(size);
+    // A view never shown lays its chart out only when told of its size.
+    QResizeEvent resize(size, size);
+    QCoreApplication::sendEvent(&view, &resize);
+    // Drawn at three times the size, so that the print stays sharp.
+    QImage image(size * 3, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(3);
+    image.fill(Qt::white);
+    {
+      QPainter ip(&image);
+      ip.setRenderHint(QPainter::Antialiasing);
+      view.render(&ip);
+    }
+    p_.drawImage(QRectF(0, y, width_, height), image);
     y += height + 8;
   }
 
@@ -169,7 +192,7 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
       {"Field Slope (%)", q(p.slope), "Slope Length (ft)", q(p.SL)},
       {"UTM Coordinates", q(p.E + "E " + p.N + "N " + p.Datum), "Curve Number", c.curveNumber},
   };
-  page.table({"", "", "", ""}, summary, {0.2, 0.3, 0.25, 0.25}, 9);
+  page.table({}, summary, {0.19, 0.33, 0.26, 0.22}, 9, {0, 1, 2, 3});
 
   page.text("Verdict", 12, true);
   const bool set = zel::allocationSet(f);
@@ -199,9 +222,14 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
                   cell(totals.CN, "0"), cell(totals.CP, "0"), cell(f.annualPrecip, "0.00"),
                   cell(f.annualRunoff, "0.00"), cell(f.annualSediment, "0.000"),
                   cell(f.totalP, "0.00"), ""});
-  page.table({"Month", "Hay", "AU/acre", "Litter N", "P2O5", "Comm. N", "P2O5", "Precip (in)",
-              "Runoff (in)", "Sed. (t/acre)", "Total P (lb/acre)", "Forage (t/acre)"},
-             rows, {0.12, 0.04, 0.07, 0.07, 0.06, 0.07, 0.06, 0.09, 0.09, 0.1, 0.12, 0.11}, 7.5);
+  page.text("Stocking rate in AU/acre; litter and commercial N and P2O5 in lb/acre; precipitation "
+            "and runoff in inches; sediment in t/acre; Total P in lb/acre; available forage in dry "
+            "ton/acre.",
+            8, false, Qt::darkGray);
+  page.table({"Month", "Hay", "Stocking", "Litter N", "P2O5", "Comm. N", "P2O5", "Precip",
+              "Runoff", "Sediment", "Total P", "Forage"},
+             rows, {0.13, 0.04, 0.08, 0.08, 0.07, 0.08, 0.07, 0.08, 0.08, 0.1, 0.09, 0.1}, 7.5,
+             {0, 1});
 
   page.newPage();
   page.text("Charts", 12, true);

@@ -2,6 +2,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QResizeEvent>
 
 #include "results/charts.h"
 
@@ -31,6 +33,10 @@ void ResultCharts::showFigures(const zel::ReportFigures& f, double minimumForage
     views_[i]->setChart(made[i]);
     // The view gives the chart it showed back to its caller.
     delete old;
+    // A chart set on a view already shown takes the view's size only at its
+    // next resize; give it the size now.
+    QResizeEvent resize(views_[i]->size(), views_[i]->size());
+    QCoreApplication::sendEvent(views_[i], &resize);
   }
   shown_ = true;
 }

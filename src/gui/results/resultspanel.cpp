@@ -69,6 +69,7 @@ QLabel* ResultsPanel::value(const char* name) {
   auto* label = new QLabel("–", this);
   label->setObjectName(name);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setWordWrap(true);
   return label;
 }
 
