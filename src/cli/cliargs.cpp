@@ -14,6 +14,10 @@ const char* const kUsage =
     "  write PLAN               write the model's input files for PLAN into AppDir/bin\n"
     "  run PLAN [--report PATH] the whole run of the RUN button\n"
     "  batch FOLDER             run every plan file of FOLDER\n"
+    "  compare PLAN PLAN... [--json]\n"
+    "                           run two to four plans with the same options, each in a\n"
+    "                           working folder of its own, and print their annual\n"
+    "                           figures side by side and the inputs that differ\n"
     "  crc FILE...              the checksum text of each file\n"
     "  verify                   the integrity check of the application folder\n"
     "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
@@ -56,6 +60,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--no-integrity", &CliArgs::noIntegrity},
       {"--no-checks", &CliArgs::noChecks},
       {"--batch", &CliArgs::batch},
+      {"--json", &CliArgs::json},
       {"--help", &CliArgs::help},
   };
   bool onlyPositional = false;

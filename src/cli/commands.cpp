@@ -5,6 +5,7 @@
 
 #include "commands/batch.h"
 #include "commands/check.h"
+#include "commands/compare.h"
 #include "commands/integrity_commands.h"
 #include "commands/run.h"
 #include "commands/write.h"
@@ -16,7 +17,7 @@ namespace {
 const Command kCommands[] = {
     {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
     {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
-    {"run", runCommand},
+    {"run", runCommand},     {"compare", compareCommand},
 };
 }  // namespace
 

@@ -752,7 +752,14 @@ void MyMain::printReport() {
 }
 
 void MyMain::openCompare() {
-  if (!compare_) compare_ = new CompareWindow(session_, host_, this);
+  if (!compare_) {
+    compare_ = new CompareWindow(session_, host_, this);
+    compare_->setCurrentPlanName([this] {
+      return planFile_.isEmpty() ? QString("Current plan")
+                                 : QFileInfo(planFile_).fileName() + (isPlanModified() ? " *" : "");
+    });
+  }
+  compare_->refreshCurrent();
   compare_->show();
   compare_->raise();
   compare_->activateWindow();

@@ -10,6 +10,7 @@
 #include "app/pipeline.h"
 #include "app/planfile.h"
 #include "checks/formchecker.h"
+#include "integrity/checkintegrity.h"
 #include "results/figuretext.h"
 #include "results/reportparts.h"
 
@@ -181,7 +182,10 @@ ComparedPlan comparedPlanFromFile(const std::string& path, const std::string& al
   Session s;
   s.plan.ALLP = allocation;
   std::string error;
-  if (!loadbatchplan(s, path, &error)) c.problem = "The plan file cannot be loaded: " + error;
+  if (!loadbatchplan(s, path, &error)) {
+    c.problem = "The plan file cannot be loaded: " + error;
+    c.stop = ComparedPlan::Stop::Plan;
+  }
   c.plan = s.plan;
   return c;
 }
@@ -264,21 +268,41 @@ std::string comparisonJson(const std::vector<ComparedPlan>& plans) {
 
 void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>& plans,
                    const std::string& workRoot, const std::function<void(std::size_t)>& progress) {
+  // One installation serves every plan: its check runs once, before any of them.
+  if (session.options.TP == 1 && checkintegrity(session, host) != 0) {
+    for (auto& p : plans)
+      if (p.problem.empty()) {
+        p.problem = "the integrity check failed";
+        p.stop = ComparedPlan::Stop::Integrity;
+      }
+    return;
+  }
   for (std::size_t i = 0; i < plans.size(); ++i) {
     ComparedPlan& p = plans[i];
     if (progress) progress(i);
     if (!p.problem.empty()) continue;
     Session s = session;
     s.plan = p.plan;
-    const std::string problem = checkbatch(s.plan);
-    if (!problem.empty()) {
-      p.problem = problem;
-      continue;
+    if (s.options.FC == 1) {
+      const std::string problem = checkbatch(s.plan);
+      if (!problem.empty()) {
+        p.problem = problem;
+        p.stop = ComparedPlan::Stop::Plan;
+        continue;
+      }
     }
-    (void)workRoot;
-    RunResult r = runmodelandreport(s, host, s.inBin("compare.txt"), false);
+    // Each plan in a folder of its own; its report beside that folder, so
+    // that it counts as no planner's run (no verdict box, no editor).
+    const std::string name = "plan-" + std::to_string(i + 1);
+    s.workDir = workRoot + "/" + name;
+    RunResult r = runmodelandreport(s, host, workRoot + "/" + name + ".txt", false);
     if (!r.reportWritten) {
-      p.problem = r.incompleteRun ? "the model left no usable output" : "no report was written";
+      p.problem = r.workFolderFailed  ? "the working folder cannot be prepared"
+                  : r.incompleteRun   ? "the model left no usable output"
+                  : r.writersFailed   ? "the model's inputs cannot be written"
+                  : !r.modelStarted   ? "the model cannot be started"
+                                      : "no report was written";
+      p.stop = r.writersFailed ? ComparedPlan::Stop::Plan : ComparedPlan::Stop::Model;
       continue;
     }
     p.figures = r.figures;

@@ -18,6 +18,8 @@ struct ComparedPlan {
   Plan plan;
   ReportFigures figures;  // hasTable once its report was written
   std::string problem;    // why there are no figures (load, checks, model)
+  // Where a plan without figures stopped.
+  enum class Stop { None, Plan, Integrity, Model } stop = Stop::None;
   bool ok() const { return problem.empty() && figures.hasTable; }
 };
 

@@ -170,7 +170,7 @@ void CompareWindow::showOutcome() {
                             "Precipitation (in)",          "Runoff (in)",
                             "Sediment (t/acre)",           "Forage, monthly mean (dry ton/acre)"};
   table_->clear();
-  table_->setRowCount(rows.size());
+  table_->setRowCount(static_cast<int>(rows.size()));
   table_->setColumnCount(static_cast<int>(compared_.size()));
   table_->setVerticalHeaderLabels(rows);
   std::vector<charts::PSeries> series;

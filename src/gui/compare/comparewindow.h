@@ -26,6 +26,8 @@ class CompareWindow : public QWidget {
 
   // The name the plan on the window goes by (its file's name, say).
   void setCurrentPlanName(std::function<QString()> f) { currentName_ = std::move(f); }
+  // Shows the plan on the window under its present name.
+  void refreshCurrent() { refreshList(); }
 
   // Adds a saved plan; false (and a box) when there is no room or it cannot be read.
   bool addPlanFile(const QString& path);

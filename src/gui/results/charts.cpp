@@ -108,7 +108,7 @@ QChart* runoffSediment(const zel::ReportFigures& f) {
   attach(chart, bars, x, yRunoff);
   auto* ySediment =
       valueAxis(chart, "Sediment (t/acre)", largest(f.monthSediment), Qt::AlignRight);
-  ySediment->setLabelFormat("%.3f");
+  ySediment->setLabelFormat("%.4f");
   attach(chart, monthLine("Sediment (t/acre)", f.monthSediment, QColor(0x8b, 0x5a, 0x2b)), x,
          ySediment);
   return chart;

@@ -4,7 +4,6 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QImage>
-#include <QResizeEvent>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -107,7 +106,7 @@ class Page {
   void box(const QStringList& lines, QColor background, QColor colour) {
     const QFont f = font(10, true);
     const double lineHeight = QFontMetricsF(f).height();
-    const double h = lineHeight * lines.size() + 12;
+    const double h = lineHeight * static_cast<double>(lines.size()) + 12;
     room(h);
     p_.fillRect(QRectF(0, y, width_, h), background);
     p_.setFont(f);
@@ -123,14 +122,14 @@ class Page {
     // The view owns the chart and lays it out for the size it is drawn at.
     QChartView view(made);
     view.setRenderHint(QPainter::Antialiasing);
-    const QSize size(static_cast<int>(width_), static_cast<int>(height));
-    view.resize(size);
-    // A view never shown lays its chart out only when told of its size.
-    QResizeEvent resize(size, size);
-    QCoreApplication::sendEvent(&view, &resize);
-    // Drawn at three times the size, so that the print stays sharp.
-    QImage image(size * 3, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(3);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(static_cast<int>(width_), static_cast<int>(height));
+    // The chart lays itself out once its view is shown and its posted
+    // layout requests have run; nothing shows on the screen.
+    view.show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
       QPainter ip(&image);
