@@ -268,8 +268,13 @@ std::string comparisonJson(const std::vector<ComparedPlan>& plans) {
 
 void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>& plans,
                    const std::string& workRoot, const std::function<void(std::size_t)>& progress) {
-  // One installation serves every plan: its check runs once, before any of them.
-  if (session.options.TP == 1 && checkintegrity(session, host) != 0) {
+  // One installation serves every plan: its check runs once, before any of
+  // them. Its status texts are not the planner's: the status box (saved with
+  // a plan) keeps what it showed.
+  const std::string status = host.status();
+  const int integrity = session.options.TP == 1 ? checkintegrity(session, host) : 0;
+  if (session.options.TP == 1) host.setStatus(status);
+  if (integrity != 0) {
     for (auto& p : plans)
       if (p.problem.empty()) {
         p.problem = "the integrity check failed";

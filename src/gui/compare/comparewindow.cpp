@@ -207,6 +207,12 @@ void CompareWindow::showOutcome() {
       table_->setItem(r, col, item);
     }
   }
+  // The table as tall as its rows, the chart takes the rest.
+  table_->resizeRowsToContents();
+  int height = table_->horizontalHeader()->height() + 4;
+  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+  table_->setMaximumHeight(height);
+
   QChart* old = chart_->chart();
   chart_->setChart(charts::totalPOverlay(series));
   delete old;

@@ -124,10 +124,9 @@ void ResultsPanel::showState() {
   if (outOfDate_) {
     state_->setText("Out of date: the plan changed after this run. Press RUN (F5) again.");
     state_->setStyleSheet("color:#7a5a00; font-weight:bold;");
-    value("verdict")->setEnabled(false);
+    value("verdict")->setStyleSheet("background:#eeeeee; color:#777777;");
   } else {
     state_->setText("Up to date with the plan on the window.");
     state_->setStyleSheet("color:#1e5e1e;");
-    value("verdict")->setEnabled(true);
   }
 }

@@ -172,6 +172,21 @@ TEST_F(ComparisonRun, EachPlanInItsOwnFolderAndBinUntouched) {
   EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
 }
 
+TEST_F(ComparisonRun, TheIntegrityCheckRunsOnceAndLeavesTheStatusBox) {
+  session.options.TP = 1;  // the small installation has no checksum list: the check fails
+  host.setStatus("Load Complete Version 2.0 ---");
+  std::vector<ComparedPlan> plans(2);
+  for (auto& p : plans) p.plan = session.plan;
+  test::TempDir work;
+  runComparison(session, host, plans, work.path());
+  for (const auto& p : plans) {
+    EXPECT_FALSE(p.ok());
+    EXPECT_EQ(p.stop, ComparedPlan::Stop::Integrity);
+  }
+  EXPECT_EQ(host.status(), "Load Complete Version 2.0 ---");
+  EXPECT_FALSE(work.exists("plan-1"));
+}
+
 TEST_F(ComparisonRun, AModelWithoutOutputIsAModelStop) {
   test::writeScript(app.file("bin/swat2000.exe"), "exit 0");
   std::vector<ComparedPlan> plans(1);

@@ -108,7 +108,7 @@ struct EndToEnd : ::testing::Test {
   void SetUp() override {
     zel::test::copyShippedFiles(ZEL_TEST_APPDIR, app);
     std::filesystem::create_directories(app.file("plans"));
-    for (const char* plan : {"north-pasture.zel", "hay-meadow.zel"})
+    for (const char* plan : {"north-pasture.zel", "hay-meadow.zel", "over-allocation.zel"})
       std::filesystem::copy_file(std::string(ZEL_TEST_APPDIR) + "/plans/" + plan,
                                  app.file(std::string("plans/") + plan));
     session.appDir = app.path();
@@ -209,6 +209,8 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   EXPECT_EQ(readFile(app.file("bin/basins.sbs")), binOutput);
   compare->resize(1280, 720);
   screenshot(*compare, "compare-1280x720");
+  compare->resize(1920, 1080);
+  screenshot(*compare, "compare-1920x1080");
   compare->close();
 
   // Ctrl+E saves the report as a PDF with its pages.
@@ -230,6 +232,18 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   auto* owner = window->findChild<QLineEdit*>("Owner");
   QTest::keyClicks(owner, "x");
   EXPECT_TRUE(panel->outOfDate());
+  screenshot(*window, "main-1920x1080-out-of-date");
+
+  // The plan that exceeds its allocation: the warning box, and the panel in red.
+  host.files.push_back(app.file("plans/over-allocation.zel"));
+  activate(window.get());
+  keys(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(window->windowTitle().startsWith("over-allocation.zel - "));
+  keys(Qt::Key_F5);
+  EXPECT_TRUE(boxes.texts[boxes.texts.size() - 2].startsWith("WARNING: Total P for this scenario is"));
+  EXPECT_TRUE(panel->text("verdict").startsWith("Allocation exceeded by")) << panel->text("verdict").toStdString();
+  EXPECT_FALSE(panel->outOfDate());
+  screenshot(*window, "main-1920x1080-over-allocation");
 }
 
 }  // namespace
