@@ -191,7 +191,7 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
       {"Field Slope (%)", q(p.slope), "Slope Length (ft)", q(p.SL)},
       {"UTM Coordinates", q(p.E + "E " + p.N + "N " + p.Datum), "Curve Number", c.curveNumber},
   };
-  page.table({}, summary, {0.19, 0.33, 0.26, 0.22}, 9, {0, 1, 2, 3});
+  page.table({}, summary, {0.18, 0.38, 0.25, 0.19}, 9, {0, 1, 2, 3});
 
   page.text("Verdict", 12, true);
   const bool set = zel::allocationSet(f);
