@@ -513,6 +513,12 @@ void MyMain::setPlanFile(const QString& path) {
   updateTitle();
 }
 
+void MyMain::planLoaded(const QString& path) {
+  undoAll_->setEnabled(false);
+  setPlanFile(path);
+  showAllocationNote();
+}
+
 bool MyMain::maySetPlanAside() {
   if (!isPlanModified()) return true;
   switch (unsavedQuestion_()) {
@@ -540,18 +546,12 @@ void MyMain::newPlan() {
 void MyMain::openPlan() {
   if (!maySetPlanAside()) return;
   const std::string path = zel::loadCommand(session_, host_);
-  if (path.empty()) return;
-  undoAll_->setEnabled(false);
-  setPlanFile(q(path));
-  showAllocationNote();
+  if (!path.empty()) planLoaded(q(path));
 }
 
 void MyMain::openRecent(const QString& path) {
   if (!maySetPlanAside()) return;
-  if (!zel::loadplan(session_, host_, path.toStdString())) return;
-  undoAll_->setEnabled(false);
-  setPlanFile(path);
-  showAllocationNote();
+  if (zel::loadplan(session_, host_, path.toStdString())) planLoaded(path);
 }
 
 bool MyMain::savePlan() {

@@ -65,6 +65,8 @@ class MyMain : public QMainWindow {
   bool isPlanModified() const { return session_.plan != cleanPlan_; }
   // The plan on the window now is the one in path (loaded or saved there).
   void setPlanFile(const QString& path);
+  // A plan file was loaded into the window (at start-up, say).
+  void planLoaded(const QString& path);
 
   // The answer to "save the changes first?"; tests replace the box.
   enum class Unsaved { Save, Discard, Cancel };
