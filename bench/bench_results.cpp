@@ -60,9 +60,10 @@ void panelAndCharts() {
     window.repaint();
     ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
   }
-  std::printf("results panel and charts shown after the model ends: median %.1f ms, max %.1f ms "
-              "(%zu runs, target 100 ms)\n",
-              median(ms), *std::max_element(ms.begin(), ms.end()), ms.size());
+  std::printf(
+      "results panel and charts shown after the model ends: median %.1f ms, max %.1f ms "
+      "(%zu runs, target 100 ms)\n",
+      median(ms), *std::max_element(ms.begin(), ms.end()), ms.size());
 }
 
 void comparisonAgainstSingleRuns() {
@@ -94,9 +95,10 @@ void comparisonAgainstSingleRuns() {
   const double compared = static_cast<double>(t.nsecsElapsed()) / 1e6;
   int ok = 0;
   for (const auto& p : plans) ok += p.ok() ? 1 : 0;
-  std::printf("four single runs in a row: %.0f ms; comparison of the four: %.0f ms (%d of 4 "
-              "with figures)\n",
-              single, compared, ok);
+  std::printf(
+      "four single runs in a row: %.0f ms; comparison of the four: %.0f ms (%d of 4 "
+      "with figures)\n",
+      single, compared, ok);
 }
 
 }  // namespace

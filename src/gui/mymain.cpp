@@ -1,6 +1,7 @@
 #include "mymain.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,12 +23,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
-#include <QBoxLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -40,11 +40,11 @@
 #include "busyguard.h"
 #include "checklocation.h"
 #include "compare/comparewindow.h"
+#include "resources.h"
 #include "results/reportdocument.h"
 #include "results/reportparts.h"
 #include "results/resultcharts.h"
 #include "results/resultspanel.h"
-#include "resources.h"
 
 namespace {
 
@@ -387,8 +387,9 @@ void MyMain::onRun() {
     if (!wideLayout()) tabs_->setCurrentWidget(planScroll_);
     showCheckProblem();
   } else if (r.incompleteRun || (r.modelStarted && !r.reportWritten)) {
-    results_->showNoReport("The last run wrote no report; the figures below, if any, are from an "
-                           "earlier run.");
+    results_->showNoReport(
+        "The last run wrote no report; the figures below, if any, are from an "
+        "earlier run.");
   }
   showAllocationNote();
 }
@@ -605,19 +606,20 @@ void MyMain::buildMenus() {
     auto* a = new QAction(text, this);
     a->setObjectName(name);
     if (!keys.isEmpty()) a->setShortcut(keys);
-    connect(a, &QAction::triggered, this, [this, slot] { command([this, slot] { (this->*slot)(); }); });
+    connect(a, &QAction::triggered, this,
+            [this, slot] { command([this, slot] { (this->*slot)(); }); });
     menu->addAction(a);
     return a;
   };
   QMenu* file = menuBar()->addMenu("&File");
   auto* newAct = make(file, "actionNew", "&New", QKeySequence::New, &MyMain::newPlan);
-  auto* openAct = make(file, "actionOpen", "&Open…", QKeySequence(Qt::CTRL | Qt::Key_O),
-                       &MyMain::openPlan);
+  auto* openAct =
+      make(file, "actionOpen", "&Open…", QKeySequence(Qt::CTRL | Qt::Key_O), &MyMain::openPlan);
   recentMenu_ = file->addMenu("Open &Recent");
   recentMenu_->setObjectName("menuRecent");
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
-  auto* saveAct = make(file, "actionSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S),
-                       &MyMain::savePlan);
+  auto* saveAct =
+      make(file, "actionSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), &MyMain::savePlan);
   make(file, "actionSaveAs", "Save &As…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
        &MyMain::savePlanAs);
   file->addSeparator();
@@ -647,9 +649,8 @@ void MyMain::buildMenus() {
   QMenu* tools = menuBar()->addMenu("&Tools");
   auto* fert = new QAction("&Fertilizer Calculator", this);
   fert->setObjectName("actionFertilizer");
-  connect(fert, &QAction::triggered, this, [this] {
-    command([this] { zel::startFertilizerCalculator(session_, host_); });
-  });
+  connect(fert, &QAction::triggered, this,
+          [this] { command([this] { zel::startFertilizerCalculator(session_, host_); }); });
   tools->addAction(fert);
   auto* calc = new QAction("&Calculator", this);
   calc->setObjectName("actionCalculator");
@@ -694,7 +695,8 @@ void MyMain::fillRecentMenu() {
     auto* a = recentMenu_->addAction(QFileInfo(path).fileName());
     a->setToolTip(path);
     a->setData(path);
-    connect(a, &QAction::triggered, this, [this, path] { command([this, path] { openRecent(path); }); });
+    connect(a, &QAction::triggered, this,
+            [this, path] { command([this, path] { openRecent(path); }); });
   }
 }
 

@@ -25,7 +25,8 @@ TEST(CheckLocation, NamesTheFieldOfTheFirstError) {
        "Field Area (Acres): Area must be numeric"},
       {"soil", [](zel::Plan& p) { p.Soil = "Choose a Soil"; }, "Soil",
        "Dominant Soil: Select a Soil From the List"},
-      {"STP then slope", [](zel::Plan& p) {
+      {"STP then slope",
+       [](zel::Plan& p) {
          p.STP = "2";
          p.slope = "x";
        },
@@ -38,12 +39,14 @@ TEST(CheckLocation, NamesTheFieldOfTheFirstError) {
        "December, Commercial N: Fertilizer rates must be Positive"},
       {"stocking in July", [](zel::Plan& p) { p.months[6].GR = "1,5"; }, "GR(6)",
        "July, Stocking Rate: Stocking rates must be Numeric"},
-      {"first of two months", [](zel::Plan& p) {
+      {"first of two months",
+       [](zel::Plan& p) {
          p.months[8].CP = "x";
          p.months[1].LN = "x";
        },
        "LN(1)", "Febuary, Litter N: Fertilizer rates must be numeric"},
-      {"litter without P", [](zel::Plan& p) {
+      {"litter without P",
+       [](zel::Plan& p) {
          p.months[5].LN = "40";
          p.months[5].LP.clear();
        },

@@ -99,7 +99,8 @@ struct Row {
 
 const std::vector<Row>& tableRows() {
   static const std::vector<Row> rows = {
-      {"Total P (lb/acre/year)", [](const ReportFigures& f) { return figureText(f.totalP, "0.00"); }},
+      {"Total P (lb/acre/year)",
+       [](const ReportFigures& f) { return figureText(f.totalP, "0.00"); }},
       {"P Allocation (lb/acre/year)",
        [](const ReportFigures& f) {
          return allocationSet(f) ? figureText(f.allocation, "0.00") : std::string("not set");
@@ -192,7 +193,8 @@ ComparedPlan comparedPlanFromFile(const std::string& path, const std::string& al
 
 std::vector<std::string> inputDifferences(const std::vector<ComparedPlan>& plans) {
   std::vector<std::string> lines;
-  for (const auto& [label, values] : differences(plans)) lines.push_back(label + ": " + joined(values));
+  for (const auto& [label, values] : differences(plans))
+    lines.push_back(label + ": " + joined(values));
   return lines;
 }
 
@@ -302,11 +304,11 @@ void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>
     s.workDir = workRoot + "/" + name;
     RunResult r = runmodelandreport(s, host, workRoot + "/" + name + ".txt", false);
     if (!r.reportWritten) {
-      p.problem = r.workFolderFailed  ? "the working folder cannot be prepared"
-                  : r.incompleteRun   ? "the model left no usable output"
-                  : r.writersFailed   ? "the model's inputs cannot be written"
-                  : !r.modelStarted   ? "the model cannot be started"
-                                      : "no report was written";
+      p.problem = r.workFolderFailed ? "the working folder cannot be prepared"
+                  : r.incompleteRun  ? "the model left no usable output"
+                  : r.writersFailed  ? "the model's inputs cannot be written"
+                  : !r.modelStarted  ? "the model cannot be started"
+                                     : "no report was written";
       p.stop = r.writersFailed ? ComparedPlan::Stop::Plan : ComparedPlan::Stop::Model;
       continue;
     }

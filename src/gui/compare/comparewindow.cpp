@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QResizeEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -118,8 +118,8 @@ void CompareWindow::removePlan(int row) {
 }
 
 void CompareWindow::addAsked() {
-  auto chosen =
-      host_.chooseFile(zel::FileDialogMode::Open, "Add Plan", "ZEL Files", "*.zel", session_.plans());
+  auto chosen = host_.chooseFile(zel::FileDialogMode::Open, "Add Plan", "ZEL Files", "*.zel",
+                                 session_.plans());
   if (chosen) addPlanFile(q(*chosen));
 }
 
@@ -151,24 +151,26 @@ void CompareWindow::runComparison() {
     return;
   }
   const std::size_t count = compared_.size();
-  zel::runComparison(session_, host_, compared_, work.path().toStdString(),
-                     [this, count](std::size_t i) {
-                       progress_->setText(QString("Running plan %1 of %2: %3")
-                                              .arg(i + 1)
-                                              .arg(count)
-                                              .arg(q(compared_[i].name)));
-                       progress_->repaint();
-                       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                     });
+  zel::runComparison(
+      session_, host_, compared_, work.path().toStdString(), [this, count](std::size_t i) {
+        progress_->setText(
+            QString("Running plan %1 of %2: %3").arg(i + 1).arg(count).arg(q(compared_[i].name)));
+        progress_->repaint();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      });
   progress_->setText(QString("Compared %1 plans.").arg(count));
   showOutcome();
 }
 
 void CompareWindow::showOutcome() {
-  const QStringList rows = {"Total P (lb/acre/year)",      "P Allocation (lb/acre/year)",
-                            "Share of allocation used (%)", "Verdict",
-                            "Precipitation (in)",          "Runoff (in)",
-                            "Sediment (t/acre)",           "Forage, monthly mean (dry ton/acre)"};
+  const QStringList rows = {"Total P (lb/acre/year)",
+                            "P Allocation (lb/acre/year)",
+                            "Share of allocation used (%)",
+                            "Verdict",
+                            "Precipitation (in)",
+                            "Runoff (in)",
+                            "Sediment (t/acre)",
+                            "Forage, monthly mean (dry ton/acre)"};
   table_->clear();
   table_->setRowCount(static_cast<int>(rows.size()));
   table_->setColumnCount(static_cast<int>(compared_.size()));

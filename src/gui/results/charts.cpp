@@ -106,8 +106,7 @@ QChart* runoffSediment(const zel::ReportFigures& f) {
   bars->append(barSet("Runoff (in)", f.monthRunoff, QColor(0x4a, 0x90, 0xc2)));
   auto* yRunoff = valueAxis(chart, "Runoff (in)", largest(f.monthRunoff), Qt::AlignLeft);
   attach(chart, bars, x, yRunoff);
-  auto* ySediment =
-      valueAxis(chart, "Sediment (t/acre)", largest(f.monthSediment), Qt::AlignRight);
+  auto* ySediment = valueAxis(chart, "Sediment (t/acre)", largest(f.monthSediment), Qt::AlignRight);
   ySediment->setLabelFormat("%.4f");
   attach(chart, monthLine("Sediment (t/acre)", f.monthSediment, QColor(0x8b, 0x5a, 0x2b)), x,
          ySediment);

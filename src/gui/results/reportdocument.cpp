@@ -3,8 +3,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -73,7 +73,8 @@ class Page {
   // A table with a header row; widths in parts of the page width.
   // leftColumns: the columns whose cells stand left (texts), the rest right (figures).
   void table(const QStringList& header, const std::vector<QStringList>& rows,
-             const std::vector<double>& widths, double pointSize, std::vector<int> leftColumns = {0}) {
+             const std::vector<double>& widths, double pointSize,
+             std::vector<int> leftColumns = {0}) {
     const QFont f = font(pointSize);
     const double rowHeight = QFontMetricsF(f).height() + 4;
     auto drawRow = [&](const QStringList& cells, bool head) {
@@ -152,18 +153,12 @@ class Page {
 QStringList monthRow(const zel::Plan& plan, const zel::ReportFigures& f, int m) {
   const auto i = static_cast<std::size_t>(m);
   const zel::MonthRow& row = plan.months[i];
-  return {q(std::string(zel::kMonthLabels[i])),
-          row.hay == 1 ? "X" : "",
-          cell(zel::monthValue(row.GR), "0.0"),
-          cell(zel::monthValue(row.LN), "0"),
-          cell(zel::monthValue(row.LP), "0"),
-          cell(zel::monthValue(row.CN), "0"),
-          cell(zel::monthValue(row.CP), "0"),
-          cell(f.monthPrecip[i], "0.00"),
-          cell(f.monthRunoff[i], "0.00"),
-          cell(f.monthSediment[i], "0.000"),
-          cell(f.monthTotalP[i], "0.00"),
-          cell(f.monthForage[i], "0.00")};
+  return {q(std::string(zel::kMonthLabels[i])), row.hay == 1 ? "X" : "",
+          cell(zel::monthValue(row.GR), "0.0"), cell(zel::monthValue(row.LN), "0"),
+          cell(zel::monthValue(row.LP), "0"),   cell(zel::monthValue(row.CN), "0"),
+          cell(zel::monthValue(row.CP), "0"),   cell(f.monthPrecip[i], "0.00"),
+          cell(f.monthRunoff[i], "0.00"),       cell(f.monthSediment[i], "0.000"),
+          cell(f.monthTotalP[i], "0.00"),       cell(f.monthForage[i], "0.00")};
 }
 
 }  // namespace
@@ -198,9 +193,9 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
   const auto lines = zel::verdictLines(f);
   QStringList verdict = {q(lines[0]), q(lines[1])};
   if (!set) verdict << "No allocation was set: the verdict compares Total P with 0.0001.";
-  const QColor background = !set                  ? QColor(0xff, 0xf3, 0xcd)
-                            : zel::exceeded(f)   ? QColor(0xf8, 0xd7, 0xda)
-                                                 : QColor(0xdf, 0xf0, 0xd8);
+  const QColor background = !set               ? QColor(0xff, 0xf3, 0xcd)
+                            : zel::exceeded(f) ? QColor(0xf8, 0xd7, 0xda)
+                                               : QColor(0xdf, 0xf0, 0xd8);
   page.box(verdict, background, Qt::black);
 
   page.table({"Annual figure", "Value"},
@@ -221,12 +216,13 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
                   cell(totals.CN, "0"), cell(totals.CP, "0"), cell(f.annualPrecip, "0.00"),
                   cell(f.annualRunoff, "0.00"), cell(f.annualSediment, "0.000"),
                   cell(f.totalP, "0.00"), ""});
-  page.text("Stocking rate in AU/acre; litter and commercial N and P2O5 in lb/acre; precipitation "
-            "and runoff in inches; sediment in t/acre; Total P in lb/acre; available forage in dry "
-            "ton/acre.",
-            8, false, Qt::darkGray);
-  page.table({"Month", "Hay", "Stocking", "Litter N", "P2O5", "Comm. N", "P2O5", "Precip",
-              "Runoff", "Sediment", "Total P", "Forage"},
+  page.text(
+      "Stocking rate in AU/acre; litter and commercial N and P2O5 in lb/acre; precipitation "
+      "and runoff in inches; sediment in t/acre; Total P in lb/acre; available forage in dry "
+      "ton/acre.",
+      8, false, Qt::darkGray);
+  page.table({"Month", "Hay", "Stocking", "Litter N", "P2O5", "Comm. N", "P2O5", "Precip", "Runoff",
+              "Sediment", "Total P", "Forage"},
              rows, {0.13, 0.04, 0.08, 0.08, 0.07, 0.08, 0.07, 0.08, 0.08, 0.1, 0.09, 0.1}, 7.5,
              {0, 1});
 

@@ -26,8 +26,7 @@ QChartView* ResultCharts::view(int index) const {
 }
 
 void ResultCharts::showFigures(const zel::ReportFigures& f, double minimumForage) {
-  QChart* made[] = {charts::totalP(f), charts::runoffSediment(f),
-                    charts::forage(f, minimumForage)};
+  QChart* made[] = {charts::totalP(f), charts::runoffSediment(f), charts::forage(f, minimumForage)};
   for (int i = 0; i < 3; ++i) {
     QChart* old = views_[i]->chart();
     views_[i]->setChart(made[i]);

@@ -84,8 +84,8 @@ void ResultsPanel::showRun(const zel::ReportFigures& f, const RunInfo& info) {
   outOfDate_ = false;
   const bool set = zel::allocationSet(f);
   value("totalP")->setText(q(zel::figureText(f.totalP, "0.00")));
-  value("allocation")->setText(set ? q(zel::figureText(f.allocation, "0.00"))
-                                   : QString("not set (0)"));
+  value("allocation")
+      ->setText(set ? q(zel::figureText(f.allocation, "0.00")) : QString("not set (0)"));
   value("share")->setText(set ? q(zel::allocationShare(f)) + "%" : QString("–"));
   value("precip")->setText(q(zel::figureText(f.annualPrecip, "0.00")));
   value("runoff")->setText(q(zel::figureText(f.annualRunoff, "0.00")));

@@ -65,8 +65,7 @@ TEST(ComparisonText, TableSideBySideWithProblemsAndVerdicts) {
   // Each column right-aligned under its plan's name.
   const std::string head = table.substr(0, table.find('\n'));
   const std::string total = line("Total P (lb/acre/year)");
-  EXPECT_EQ(head.find("within.zel") + std::string("within.zel").size(),
-            total.find("1.00") + 4);
+  EXPECT_EQ(head.find("within.zel") + std::string("within.zel").size(), total.find("1.00") + 4);
   EXPECT_NE(total.find("3.00"), std::string::npos);
   EXPECT_NE(line("Verdict").find("within allocation (50.0% of allocation)"), std::string::npos);
   EXPECT_NE(line("Verdict").find("allocation exceeded by 50.0%"), std::string::npos);
@@ -75,9 +74,8 @@ TEST(ComparisonText, TableSideBySideWithProblemsAndVerdicts) {
 }
 
 TEST(ComparisonText, NoAllocationIsToldInWords) {
-  const std::string table =
-      comparisonTable({withFigures("a.zel", test::soundPlan(), 1, 0.0001),
-                       withFigures("b.zel", test::soundPlan(), 1, 2)});
+  const std::string table = comparisonTable({withFigures("a.zel", test::soundPlan(), 1, 0.0001),
+                                             withFigures("b.zel", test::soundPlan(), 1, 2)});
   EXPECT_NE(table.find("no allocation set"), std::string::npos);
   EXPECT_NE(table.find("not set"), std::string::npos);
 }
@@ -94,8 +92,9 @@ TEST(ComparisonText, JsonCarriesFiguresMonthsAndEscapedTexts) {
       comparisonJson({withFigures("a.zel", a, 1, 2), withFigures("b.zel", b, 3, 2), failed});
   EXPECT_EQ(json.front(), '{');
   EXPECT_NE(json.find("\"name\": \"a.zel\""), std::string::npos);
-  EXPECT_NE(json.find("\"totalP\": 3, \"allocation\": 2, \"allocationSet\": true, \"exceeded\": true"),
-            std::string::npos)
+  EXPECT_NE(
+      json.find("\"totalP\": 3, \"allocation\": 2, \"allocationSet\": true, \"exceeded\": true"),
+      std::string::npos)
       << json;
   EXPECT_NE(json.find("\"totalP\": [0,0,0,0.25,0,0,0,0,0,0,0,0]"), std::string::npos);
   EXPECT_NE(json.find("\"ok\": false, \"problem\": \"the model left no usable output\"}"),

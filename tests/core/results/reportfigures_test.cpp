@@ -20,8 +20,14 @@ struct ReportFiguresTest : test::ReportFixture {
     auto rows = test::simulatedYears(2, everyMonth());
     for (std::size_t i = 0; i < 24; ++i) {
       const double k = 1.0 + static_cast<double>(i % 12) / 3.0 + (i >= 12 ? 0.5 : 0.0);
-      rows[i] = test::SbsRow{static_cast<double>(i % 12 + 1), 20 * k, 3 * k, 0.7 * k, 0.3 * k,
-                             0.2 * k, 0.1 * k, 2.5 * k};
+      rows[i] = test::SbsRow{static_cast<double>(i % 12 + 1),
+                             20 * k,
+                             3 * k,
+                             0.7 * k,
+                             0.3 * k,
+                             0.2 * k,
+                             0.1 * k,
+                             2.5 * k};
     }
     writeModelOutput(rows);
   }
@@ -30,7 +36,6 @@ struct ReportFiguresTest : test::ReportFixture {
 struct ReportCase {
   const char* name;
   bool detailed;
-  
 };
 
 class ReportFiguresAgree : public ReportFiguresTest,

@@ -154,7 +154,8 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   // F5 runs the plan; the verdict box and the question come and go as before.
   keys(Qt::Key_F5);
   ASSERT_GE(boxes.texts.size(), 2U) << (boxes.texts.empty() ? "" : boxes.texts[0].toStdString());
-  EXPECT_TRUE(boxes.texts[boxes.texts.size() - 2].startsWith("SUCCESS: Total P for this scenario is"));
+  EXPECT_TRUE(
+      boxes.texts[boxes.texts.size() - 2].startsWith("SUCCESS: Total P for this scenario is"));
   EXPECT_EQ(boxes.texts.back(), "Do you wish to see more detailed output?");
   EXPECT_EQ(window->statusBox()->toPlainText(), "Run Complete");
 
@@ -175,7 +176,14 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   {
     auto* sc = window->findChild<QScrollArea*>("resultsScroll");
     auto* cv = window->resultCharts()->view(0);
-    fprintf(stderr, "DBG viewport %d %d widget %d %d minhint %d %d view %d %d chart %f %f panel %d %d\n", sc->viewport()->width(), sc->viewport()->height(), sc->widget()->width(), sc->widget()->height(), sc->widget()->minimumSizeHint().width(), sc->widget()->minimumSizeHint().height(), cv->width(), cv->height(), cv->chart()->size().width(), cv->chart()->size().height(), window->resultsPanel()->minimumSizeHint().width(), window->resultsPanel()->minimumSizeHint().height());
+    fprintf(stderr,
+            "DBG viewport %d %d widget %d %d minhint %d %d view %d %d chart %f %f panel %d %d\n",
+            sc->viewport()->width(), sc->viewport()->height(), sc->widget()->width(),
+            sc->widget()->height(), sc->widget()->minimumSizeHint().width(),
+            sc->widget()->minimumSizeHint().height(), cv->width(), cv->height(),
+            cv->chart()->size().width(), cv->chart()->size().height(),
+            window->resultsPanel()->minimumSizeHint().width(),
+            window->resultsPanel()->minimumSizeHint().height());
   }
   window->resize(1920, 1080);
   screenshot(*window, "main-1920x1080");
@@ -240,8 +248,10 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   keys(Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(window->windowTitle().startsWith("over-allocation.zel - "));
   keys(Qt::Key_F5);
-  EXPECT_TRUE(boxes.texts[boxes.texts.size() - 2].startsWith("WARNING: Total P for this scenario is"));
-  EXPECT_TRUE(panel->text("verdict").startsWith("Allocation exceeded by")) << panel->text("verdict").toStdString();
+  EXPECT_TRUE(
+      boxes.texts[boxes.texts.size() - 2].startsWith("WARNING: Total P for this scenario is"));
+  EXPECT_TRUE(panel->text("verdict").startsWith("Allocation exceeded by"))
+      << panel->text("verdict").toStdString();
   EXPECT_FALSE(panel->outOfDate());
   screenshot(*window, "main-1920x1080-over-allocation");
 }
