@@ -45,6 +45,7 @@
 #include "results/reportparts.h"
 #include "results/resultcharts.h"
 #include "results/resultspanel.h"
+#include "tools/largestlitter.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
   formWidth_ = form->sizeHint().width() + 30;
 
   buildMenus();
+  addLargestLitterAction(this, session_, host_);
   bindings_.setEdited([this] { onPlanEdited(); });
   unsavedQuestion_ = [this] {
     const auto answer = QMessageBox::question(
