@@ -80,25 +80,29 @@ void comparisonAgainstSingleRuns() {
   for (const auto& n : names)
     plans.push_back(zel::comparedPlanFromFile(std::string(ZEL_STAGED_APPDIR) + "/plans/" + n, "2"));
 
-  QElapsedTimer t;
-  t.start();
-  for (const auto& p : plans) {
-    zel::Session s = session;
-    s.plan = p.plan;
-    zel::runswat(s, host, app.file("plans/single.txt"));
+  // Alternated, five times each: the machine's load falls on both alike.
+  std::vector<double> single, compared;
+  std::vector<zel::ComparedPlan> done;
+  for (int round = 0; round < 5; ++round) {
+    QElapsedTimer t;
+    t.start();
+    for (const auto& p : plans) {
+      zel::Session s = session;
+      s.plan = p.plan;
+      zel::runswat(s, host, app.file("plans/single.txt"));
+    }
+    single.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    done = plans;
+    t.restart();
+    zel::runComparison(session, host, done);
+    compared.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
   }
-  const double single = static_cast<double>(t.nsecsElapsed()) / 1e6;
-
-  zel::test::TempDir work;
-  t.restart();
-  zel::runComparison(session, host, plans, work.path());
-  const double compared = static_cast<double>(t.nsecsElapsed()) / 1e6;
   int ok = 0;
-  for (const auto& p : plans) ok += p.ok() ? 1 : 0;
+  for (const auto& p : done) ok += p.ok() ? 1 : 0;
   std::printf(
-      "four single runs in a row: %.0f ms; comparison of the four: %.0f ms (%d of 4 "
-      "with figures)\n",
-      single, compared, ok);
+      "four single runs in a row: median %.0f ms; comparison of the four: median %.0f ms "
+      "(%d of 4 with figures, 5 rounds)\n",
+      median(single), median(compared), ok);
 }
 
 }  // namespace

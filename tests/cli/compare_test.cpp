@@ -87,7 +87,7 @@ TEST_F(CliCompareTest, AModelThatFailsIsAnIncompleteRun) {
   test::writeScript(app.file("model"), "exit 0");
   auto r = compare(plan("spring.zel") + " " + plan("autumn.zel"));
   EXPECT_EQ(r.status, 4);
-  EXPECT_NE(r.out.find("the model left no usable output"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("spring.zel: the model run was incomplete"), std::string::npos) << r.out;
 }
 
 }  // namespace

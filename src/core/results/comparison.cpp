@@ -13,6 +13,8 @@
 #include "integrity/checkintegrity.h"
 #include "results/figuretext.h"
 #include "results/reportparts.h"
+#include "tools/batchrun.h"
+#include "tools/sweep.h"
 
 namespace zel {
 namespace {
@@ -269,7 +271,7 @@ std::string comparisonJson(const std::vector<ComparedPlan>& plans) {
 }
 
 void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>& plans,
-                   const std::string& workRoot, const std::function<void(std::size_t)>& progress) {
+                   const std::string& workRoot) {
   // One installation serves every plan: its check runs once, before any of
   // them. Its status texts are not the planner's: the status box (saved with
   // a plan) keeps what it showed.
@@ -284,35 +286,33 @@ void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>
       }
     return;
   }
+  std::vector<Plan> runs;
+  std::vector<std::size_t> index;
   for (std::size_t i = 0; i < plans.size(); ++i) {
     ComparedPlan& p = plans[i];
-    if (progress) progress(i);
     if (!p.problem.empty()) continue;
-    Session s = session;
-    s.plan = p.plan;
-    if (s.options.FC == 1) {
-      const std::string problem = checkbatch(s.plan);
-      if (!problem.empty()) {
-        p.problem = problem;
-        p.stop = ComparedPlan::Stop::Plan;
-        continue;
-      }
-    }
-    // Each plan in a folder of its own; its report beside that folder, so
-    // that it counts as no planner's run (no verdict box, no editor).
-    const std::string name = "plan-" + std::to_string(i + 1);
-    s.workDir = workRoot + "/" + name;
-    RunResult r = runmodelandreport(s, host, workRoot + "/" + name + ".txt", false);
-    if (!r.reportWritten) {
-      p.problem = r.workFolderFailed ? "the working folder cannot be prepared"
-                  : r.incompleteRun  ? "the model left no usable output"
-                  : r.writersFailed  ? "the model's inputs cannot be written"
-                  : !r.modelStarted  ? "the model cannot be started"
-                                     : "no report was written";
-      p.stop = r.writersFailed ? ComparedPlan::Stop::Plan : ComparedPlan::Stop::Model;
+    Plan checked = p.plan;
+    const std::string problem = session.options.FC == 1 ? checkbatch(checked) : std::string();
+    if (!problem.empty()) {
+      p.problem = problem;
+      p.stop = ComparedPlan::Stop::Plan;
       continue;
     }
-    p.figures = r.figures;
+    runs.push_back(p.plan);
+    index.push_back(i);
+  }
+  if (runs.empty()) return;
+  const int jobs = std::min(defaultBatchJobs(), static_cast<int>(runs.size()));
+  std::vector<PlanFigures> figures = runPlans(session, host, runs, jobs, workRoot);
+  for (std::size_t k = 0; k < figures.size(); ++k) {
+    ComparedPlan& p = plans[index[k]];
+    for (const auto& m : figures[k].messages) host.message(m.text, m.icon, m.buttons, m.title);
+    if (figures[k].reported) {
+      p.figures = figures[k].report;
+    } else {
+      p.problem = figures[k].problem.empty() ? "no report was written" : figures[k].problem;
+      p.stop = ComparedPlan::Stop::Model;
+    }
   }
 }
 

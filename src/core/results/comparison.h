@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,13 +29,14 @@ inline constexpr std::size_t kMaxComparedPlans = 4;
 // allocation given (plan files do not carry it). On failure *problem says why.
 ComparedPlan comparedPlanFromFile(const std::string& path, const std::string& allocation);
 
-// Runs every plan with the session's options and weather, one after the
-// other, each in a working folder of its own under workRoot, so that bin is
-// neither written nor locked. The quiet batch checks run first; a plan that
-// fails them is not run. progress(i) is called before plan i runs.
+// Runs every plan with the session's options and weather, side by side
+// through the batch engine (as many at once as there are processors), each
+// in a working folder of its own under workRoot (empty: a temporary folder),
+// so that bin is neither written nor locked. The installation is checked
+// once; the quiet batch checks run first and a plan that fails them is not
+// run. What a run would have shown is shown afterwards, plan by plan.
 void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>& plans,
-                   const std::string& workRoot,
-                   const std::function<void(std::size_t)>& progress = {});
+                   const std::string& workRoot = {});
 
 // The inputs that differ between the plans: one line per field, "Label: a | b | c".
 std::vector<std::string> inputDifferences(const std::vector<ComparedPlan>& plans);

@@ -34,6 +34,7 @@ PlanFigures runOne(Session& session, const std::string& reportPath,
       f.runoff = results->annualRunoff();
       f.sediment = results->annualSediment();
       f.withinAllocation = !exceeded(r.figures);
+      f.report = r.figures;
     }
   }
   if (!f.reported)

@@ -7,6 +7,7 @@
 #include "app/host.h"
 #include "app/plan.h"
 #include "app/session.h"
+#include "results/reportfigures.h"
 #include "tools/workerhost.h"
 
 namespace zel {
@@ -18,6 +19,7 @@ struct PlanFigures {
   double runoff = 0;      // in/year
   double sediment = 0;    // t/acre/year
   bool withinAllocation = false;
+  ReportFigures report;           // all the report's figures (hasTable once reported)
   std::string problem;            // why there are no figures: the plan's check, say
   std::vector<Message> messages;  // what the run would have shown, in order
 };

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +13,6 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "busyguard.h"
@@ -144,20 +142,11 @@ void CompareWindow::runComparison() {
   for (const auto& f : files_)
     compared_.push_back(zel::comparedPlanFromFile(f.toStdString(), session_.plan.ALLP));
 
-  // The working folders live only as long as the comparison.
-  QTemporaryDir work(QDir::tempPath() + "/zel-compare-XXXXXX");
-  if (!work.isValid()) {
-    host_.message("No working folder can be made for the comparison.", zel::Icon::Critical);
-    return;
-  }
-  const std::size_t count = compared_.size();
-  zel::runComparison(
-      session_, host_, compared_, work.path().toStdString(), [this, count](std::size_t i) {
-        progress_->setText(
-            QString("Running plan %1 of %2: %3").arg(i + 1).arg(count).arg(q(compared_[i].name)));
-        progress_->repaint();
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      });
+  const auto count = static_cast<int>(compared_.size());
+  progress_->setText(QString("Running %1 plans…").arg(count));
+  progress_->repaint();
+  // The working folders live in a temporary folder only as long as the comparison.
+  zel::runComparison(session_, host_, compared_);
   progress_->setText(QString("Compared %1 plans.").arg(count));
   showOutcome();
 }

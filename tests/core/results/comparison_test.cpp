@@ -148,8 +148,7 @@ TEST_F(ComparisonRun, EachPlanInItsOwnFolderAndBinUntouched) {
   plans[1].plan = bad;
   plans[2] = comparedPlanFromFile(app.file("plans/none.zel"), "2");
   test::TempDir work;
-  std::vector<std::size_t> progress;
-  runComparison(session, host, plans, work.path(), [&](std::size_t i) { progress.push_back(i); });
+  runComparison(session, host, plans, work.path());
 
   EXPECT_TRUE(plans[0].ok()) << plans[0].problem;
   EXPECT_NEAR(plans[0].figures.totalP, 9.366, 1e-9);
@@ -158,10 +157,8 @@ TEST_F(ComparisonRun, EachPlanInItsOwnFolderAndBinUntouched) {
   EXPECT_EQ(plans[1].stop, ComparedPlan::Stop::Plan);
   EXPECT_FALSE(plans[2].ok());
   EXPECT_EQ(plans[2].stop, ComparedPlan::Stop::Plan);
-  EXPECT_EQ(progress, (std::vector<std::size_t>{0, 1, 2}));
-  // The run wrote in its own folder; bin holds what it held.
-  EXPECT_TRUE(work.exists("plan-1/basins.sbs"));
-  EXPECT_TRUE(work.exists("plan-1.txt"));
+  // The run wrote in a folder of its own under work; bin holds what it held.
+  EXPECT_FALSE(std::filesystem::is_empty(work.path()));
   EXPECT_FALSE(app.exists("bin/basins.sbs"));
   EXPECT_FALSE(app.exists("bin/output.txt"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file("bin")),
@@ -183,7 +180,24 @@ TEST_F(ComparisonRun, TheIntegrityCheckRunsOnceAndLeavesTheStatusBox) {
     EXPECT_EQ(p.stop, ComparedPlan::Stop::Integrity);
   }
   EXPECT_EQ(host.status(), "Load Complete Version 2.0 ---");
-  EXPECT_FALSE(work.exists("plan-1"));
+  EXPECT_TRUE(std::filesystem::is_empty(work.path()));
+}
+
+TEST_F(ComparisonRun, FourPlansSideBySideKeepTheirOrder) {
+  // Each plan its own allocation: the figures show whose run they are.
+  std::vector<ComparedPlan> plans(4);
+  for (std::size_t i = 0; i < 4; ++i) {
+    plans[i].plan = session.plan;
+    plans[i].plan.ALLP = std::to_string(i + 1);
+  }
+  plans[2].plan.months[0].CN = "x";
+  runComparison(session, host, plans);
+  for (std::size_t i : {0U, 1U, 3U}) {
+    ASSERT_TRUE(plans[i].ok()) << plans[i].problem;
+    EXPECT_EQ(plans[i].figures.allocation, static_cast<double>(i + 1));
+    EXPECT_NEAR(plans[i].figures.totalP, 9.366, 1e-9);
+  }
+  EXPECT_EQ(plans[2].problem, "Fertilizer rates must be numeric");
 }
 
 TEST_F(ComparisonRun, AModelWithoutOutputIsAModelStop) {
