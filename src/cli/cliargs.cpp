@@ -28,6 +28,10 @@ const char* const kUsage =
     "  max-litter PLAN --allocation X [--month M]\n"
     "                           the largest litter rate (lb/acre P2O5, N in the plan's\n"
     "                           ratio) whose Total P stays within X\n"
+    "  compare PLAN PLAN... [--json]\n"
+    "                           run two to four plans with the same options, each in a\n"
+    "                           working folder of its own, and print their annual\n"
+    "                           figures side by side and the inputs that differ\n"
     "  crc FILE...              the checksum text of each file\n"
     "  verify                   the integrity check of the application folder\n"
     "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
@@ -85,6 +89,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--no-integrity", &CliArgs::noIntegrity},
       {"--no-checks", &CliArgs::noChecks},
       {"--batch", &CliArgs::batch},
+      {"--json", &CliArgs::json},
       {"--resume", &CliArgs::resume},
       {"--csv", &CliArgs::csv},
       {"--help", &CliArgs::help},

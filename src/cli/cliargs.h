@@ -28,6 +28,7 @@ struct CliArgs {
 
   // Options of single commands.
   bool batch = false;                 // check --batch
+  bool json = false;                  // compare --json
   std::optional<std::string> report;  // run --report PATH
   std::optional<std::string> out;     // checklist --out PATH
   std::optional<std::string> jobs;    // batch --jobs N

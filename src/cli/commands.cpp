@@ -6,6 +6,7 @@
 
 #include "commands/batch.h"
 #include "commands/check.h"
+#include "commands/compare.h"
 #include "commands/integrity_commands.h"
 #include "commands/run.h"
 #include "commands/sweep.h"
@@ -19,6 +20,7 @@ const Command kCommands[] = {
     {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
     {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
     {"run", runCommand},     {"sweep", sweepCommand},     {"max-litter", maxLitterCommand},
+    {"compare", compareCommand},
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,17 @@ class Bindings {
   using TextField = std::function<std::string&()>;
   using CheckField = std::function<int&()>;
 
+  // Called after every edit the planner makes (never for refresh()).
+  void setEdited(std::function<void()> f) { *edited_ = std::move(f); }
+
   QLineEdit* text(const char* name, TextField field) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
-                     [field](const QString& t) { field() = t.toStdString(); });
+                     [field, edited = edited_](const QString& t) {
+                       field() = t.toStdString();
+                       if (*edited) (*edited)();
+                     });
     refreshers_.push_back([edit, field] { edit->setText(QString::fromStdString(field())); });
     return edit;
   }
@@ -41,9 +48,12 @@ class Bindings {
     }
     // A typed text is held as typed, never added to the list.
     box->setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(box, &QComboBox::currentTextChanged, box, [box, field](const QString& t) {
-      if (!box->signalsBlocked()) field() = t.toStdString();
-    });
+    QObject::connect(box, &QComboBox::currentTextChanged, box,
+                     [box, field, edited = edited_](const QString& t) {
+                       if (box->signalsBlocked()) return;
+                       field() = t.toStdString();
+                       if (*edited) (*edited)();
+                     });
     refreshers_.push_back([box, field] {
       const QSignalBlocker block(box);
       box->setEditText(QString::fromStdString(field()));
@@ -54,7 +64,10 @@ class Bindings {
   QCheckBox* check(const char* name, const QString& caption, CheckField field) {
     auto* box = new QCheckBox(caption);
     box->setObjectName(name);
-    QObject::connect(box, &QCheckBox::toggled, box, [field](bool on) { field() = on ? 1 : 0; });
+    QObject::connect(box, &QCheckBox::toggled, box, [field, edited = edited_](bool on) {
+      field() = on ? 1 : 0;
+      if (*edited) (*edited)();
+    });
     refreshers_.push_back([box, field] {
       const QSignalBlocker block(box);
       box->setChecked(field() != 0);
@@ -68,4 +81,6 @@ class Bindings {
 
  private:
   std::vector<std::function<void()>> refreshers_;
+  // Shared with the controls' handlers, so it can be set after they were made.
+  std::shared_ptr<std::function<void()>> edited_ = std::make_shared<std::function<void()>>();
 };

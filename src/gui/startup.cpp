@@ -16,7 +16,8 @@ Startup::Startup(zel::Session& session, zel::Host& host, MyMain& main, std::stri
 void Startup::run() {
   if (!planPath_.empty()) {
     // A failed load has told the planner; the window opens with what it held.
-    zel::loadplan(session_, host_, planPath_);
+    if (zel::loadplan(session_, host_, planPath_))
+      main_.planLoaded(QString::fromStdString(planPath_));
     showMain();
     return;
   }

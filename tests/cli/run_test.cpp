@@ -101,6 +101,9 @@ TEST_F(CliRunTest, DetailedReportElsewhere) {
             "Total P: 9.37 lb/acre/year\nAllocation: 0.00 lb/acre/year\n"
             "Verdict: allocation exceeded by 9365900.2%\n" +
                 test::developerRecord(options()));
+  // An allocation of 0 is almost always a forgotten one: stderr says how to give it.
+  EXPECT_NE(r.err.find("note: the P allocation is 0"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--allocation"), std::string::npos) << r.err;
   EXPECT_FALSE(app.exists("bin/output.txt"));
   const std::string report = app.read("plans/field.out");
   EXPECT_NE(report.find("Allowed P Allocation (lb/acre/year): 0.0001\r\n"), std::string::npos);

@@ -121,6 +121,9 @@ TEST_F(MainWindowTest, StartupLoadsThePlanNamedOnTheCommandLine) {
   EXPECT_EQ(host.status(), "Load Complete Version 2.0 ---");
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(startup.splash(), nullptr);
+  EXPECT_EQ(window->windowTitle(),
+            "my plan.zel - ZEL Calculator - Lake Zuzar/Radidavo Basin Version 2.0");
+  EXPECT_TRUE(window->statusBox()->toPlainText().contains("P Allocation is 0"));
 
   // Image2 runs start-up again: the file replaces the edits.
   session.plan.Owner = "edited";

@@ -8,8 +8,8 @@
 #include "app/pipeline.h"
 #include "app/planfile.h"
 #include "platform/processcontrol.h"
+#include "results/figuretext.h"
 #include "results/reportparts.h"
-#include "swatin/fixedfield.h"
 
 namespace zel::cli {
 namespace {
@@ -18,21 +18,14 @@ namespace {
 // that cannot be written to, say).
 constexpr int kReportFailed = 1;
 
-// The figures as the report's masks round them (Total P and the allocation
-// to two places, percentages to one), without the masks' leading blanks.
-std::string masked(double value, const char* mask) {
-  std::string s = FixedField(value, mask);
-  return s.substr(s.find_first_not_of(' '));
-}
-
 void printFigures(const ReportFigures& f) {
-  std::printf("Total P: %s lb/acre/year\n", masked(f.totalP, "0.00").c_str());
-  std::printf("Allocation: %s lb/acre/year\n", masked(f.allocation, "0.00").c_str());
+  std::printf("Total P: %s lb/acre/year\n", figureText(f.totalP, "0.00").c_str());
+  std::printf("Allocation: %s lb/acre/year\n", figureText(f.allocation, "0.00").c_str());
   if (exceeded(f))
-    std::printf("Verdict: allocation exceeded by %s%%\n", masked(f.pct, "0.0").c_str());
+    std::printf("Verdict: allocation exceeded by %s%%\n", figureText(f.pct, "0.0").c_str());
   else
     std::printf("Verdict: within allocation (%s%% of allocation)\n",
-                masked(f.pct + 100.0, "0.0").c_str());
+                figureText(f.pct + 100.0, "0.0").c_str());
 }
 
 }  // namespace
@@ -66,6 +59,11 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   printFigures(r.figures);
   printOptionsInForce(args);
   std::fflush(stdout);
+  if (!allocationSet(r.figures))
+    std::fprintf(stderr,
+                 "zel-cli: note: the P allocation is 0 (plan files do not carry it), so the "
+                 "verdict compares Total P with 0.0001; give the field's allocation with "
+                 "--allocation\n");
   return kDone;
 }
 

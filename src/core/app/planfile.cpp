@@ -164,11 +164,11 @@ std::string withZelExtension(const std::string& name) {
   return name + ".zel";
 }
 
-void saveCommand(Session& session, Host& host) {
+std::string saveCommand(Session& session, Host& host) {
   for (;;) {
     auto chosen =
         host.chooseFile(FileDialogMode::Save, "Save", "ZEL Files", "*.zel", session.plans());
-    if (!chosen) return;
+    if (!chosen) return {};
     const std::string name = withZelExtension(*chosen);
     std::error_code ec;
     if (std::filesystem::exists(name, ec)) {
@@ -177,18 +177,19 @@ void saveCommand(Session& session, Host& host) {
     std::string error;
     if (!saveplan(session.plan, host.status(), name, &error)) {
       host.message("The plan could not be saved: " + error, Icon::Critical);
-      return;
+      return {};
     }
     host.message("Data Saved to " + name);
     host.setStatus("Save Complete");
-    return;
+    return name;
   }
 }
 
-void loadCommand(Session& session, Host& host) {
+std::string loadCommand(Session& session, Host& host) {
   auto chosen =
       host.chooseFile(FileDialogMode::Open, "Open", "ZEL Files", "*.zel", session.plans());
-  if (chosen) loadplan(session, host, *chosen);
+  if (chosen && loadplan(session, host, *chosen)) return *chosen;
+  return {};
 }
 
 }  // namespace zel

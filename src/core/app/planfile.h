@@ -50,8 +50,9 @@ std::string getfolder(const std::string& path);
 // The name as saved: ".zel" appended unless it already ends in ".zel" or ".ZEL".
 std::string withZelExtension(const std::string& name);
 
-// The Save and Load commands of the main window.
-void saveCommand(Session& session, Host& host);
-void loadCommand(Session& session, Host& host);
+// The Save and Load commands of the main window. Each returns the file it
+// saved or loaded, empty when the planner cancelled or it failed.
+std::string saveCommand(Session& session, Host& host);
+std::string loadCommand(Session& session, Host& host);
 
 }  // namespace zel

@@ -80,7 +80,7 @@ bool detailedreport(const Session& session, Host& host, const std::string& repor
   }
   if (!table.finish(host)) return false;
   const SwatResults& r = *results;
-  const ReportFigures f = verdictFigures(r.annualTotalP(), allocation);
+  const ReportFigures f = reportFigures(r, allocation, kForageFactor);
 
   std::vector<std::string> lines =
       reportHeadLines(session, host.now(), r.hydrologicGroup, "Plan Maker: ");

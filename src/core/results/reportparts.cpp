@@ -45,6 +45,26 @@ ReportFigures verdictFigures(double totalP, float allocation) {
   return f;
 }
 
+ReportFigures reportFigures(const SwatResults& r, float allocation, double forageFactor) {
+  ReportFigures f = verdictFigures(r.annualTotalP(), allocation);
+  f.hasTable = true;
+  f.annualPrecip = r.annualPrecip();
+  f.annualRunoff = r.annualRunoff();
+  f.annualSediment = r.annualSediment();
+  double forage = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const auto i = static_cast<std::size_t>(m - 1);
+    f.monthPrecip[i] = r.meanPrecip(m);
+    f.monthRunoff[i] = r.meanRunoff(m);
+    f.monthSediment[i] = r.meanSediment(m);
+    f.monthTotalP[i] = r.meanTotalP(m);
+    f.monthForage[i] = r.meanForage(m) * forageFactor;
+    forage += f.monthForage[i];
+  }
+  f.annualForage = forage / 12.0;
+  return f;
+}
+
 bool exceeded(const ReportFigures& f) {
   return f.totalP > f.allocation;
 }

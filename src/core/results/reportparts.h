@@ -10,6 +10,7 @@
 #include "app/plan.h"
 #include "app/session.h"
 #include "results/reportfigures.h"
+#include "results/swatresults.h"
 
 namespace zel {
 
@@ -47,6 +48,11 @@ std::string waterCells(double precip, double runoff, double sediment);
 // Total P against the allocation.
 ReportFigures verdictFigures(double totalP, float allocation);
 bool exceeded(const ReportFigures& f);
+
+// The verdict's figures with the annual and monthly figures of the report.
+// forageFactor: the factor the report applies to available forage (1 or the
+// detailed report's 1.1).
+ReportFigures reportFigures(const SwatResults& r, float allocation, double forageFactor);
 
 // The two verdict lines, the second without anything after it.
 std::array<std::string, 2> verdictLines(const ReportFigures& f);

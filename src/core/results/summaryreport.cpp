@@ -49,7 +49,7 @@ bool summaryreport(const Session& session, Host& host, const std::string& report
     return false;
   }
   const SwatResults& r = *results;
-  const ReportFigures f = verdictFigures(r.annualTotalP(), allocation);
+  const ReportFigures f = reportFigures(r, allocation, 1.0);
 
   std::vector<std::string> lines =
       reportHeadLines(session, host.now(), r.hydrologicGroup, "Plan Developer: ");

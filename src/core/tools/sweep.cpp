@@ -35,6 +35,7 @@ PlanFigures runOne(Session& session, ProcessControl& processes, const std::strin
       f.runoff = results->annualRunoff();
       f.sediment = results->annualSediment();
       f.withinAllocation = !exceeded(r.figures);
+      f.report = r.figures;
     }
   }
   if (!f.reported)

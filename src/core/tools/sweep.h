@@ -8,6 +8,7 @@
 #include "app/plan.h"
 #include "app/session.h"
 #include "platform/processcontrol.h"
+#include "results/reportfigures.h"
 #include "tools/workerhost.h"
 
 namespace zel {
@@ -19,6 +20,7 @@ struct PlanFigures {
   double runoff = 0;      // in/year
   double sediment = 0;    // t/acre/year
   bool withinAllocation = false;
+  ReportFigures report;           // all the report's figures (hasTable once reported)
   std::string problem;            // why there are no figures: the plan's check, say
   std::vector<Message> messages;  // what the run would have shown, in order
 };

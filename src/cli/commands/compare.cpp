@@ -1,0 +1,56 @@
+#include "commands/compare.h"
+
+#include <cstdio>
+#include <string>
+
+#include "results/comparison.h"
+#include "results/reportparts.h"
+
+namespace zel::cli {
+namespace {
+
+int exitStatus(const std::vector<ComparedPlan>& plans) {
+  int status = kDone;
+  for (const auto& p : plans) {
+    if (p.ok()) continue;
+    switch (p.stop) {
+      case ComparedPlan::Stop::Integrity:
+        return kIntegrityFailed;
+      case ComparedPlan::Stop::Model:
+        status = kIncompleteRun;
+        break;
+      default:
+        if (status == kDone) status = kPlanFailed;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int compareCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
+  if (args.args.size() < 2 || args.args.size() > kMaxComparedPlans) {
+    std::fprintf(stderr, "zel-cli: compare takes two to four plan files\n\n%s", kUsage);
+    return kUsageError;
+  }
+  std::vector<ComparedPlan> plans;
+  for (const auto& path : args.args) plans.push_back(comparedPlanFromFile(path, session.plan.ALLP));
+
+  // --workdir names the folder the plans' working folders go in; else a
+  // temporary folder holds them for the comparison's time.
+  const std::string root = session.workDir;
+  session.workDir.clear();
+  runComparison(session, host, plans, root);
+
+  const std::string out = args.json ? comparisonJson(plans) : comparisonTable(plans);
+  std::fputs(out.c_str(), stdout);
+  std::fflush(stdout);
+  if (reportAllocation(session.plan) < 0.001F)
+    std::fprintf(stderr,
+                 "zel-cli: note: the P allocation is 0 (plan files do not carry it), so the "
+                 "verdicts compare Total P with 0.0001; give the field's allocation with "
+                 "--allocation\n");
+  return exitStatus(plans);
+}
+
+}  // namespace zel::cli

@@ -1,0 +1,24 @@
+#include "results/figuretext.h"
+
+#include "results/reportparts.h"
+#include "swatin/fixedfield.h"
+
+namespace zel {
+
+std::string figureText(double value, const char* mask) {
+  std::string s = FixedField(value, mask);
+  const auto first = s.find_first_not_of(' ');
+  return first == std::string::npos ? s : s.substr(first);
+}
+
+std::string allocationShare(const ReportFigures& f) {
+  return figureText(f.pct + 100.0, "0.0");
+}
+
+std::string verdictWords(const ReportFigures& f) {
+  if (!allocationSet(f)) return "no allocation set";
+  if (exceeded(f)) return "allocation exceeded by " + figureText(f.pct, "0.0") + "%";
+  return "within allocation (" + allocationShare(f) + "% of allocation)";
+}
+
+}  // namespace zel

@@ -1,0 +1,216 @@
+#include "compare/comparewindow.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "busyguard.h"
+#include "results/charts.h"
+#include "results/figuretext.h"
+#include "results/reportparts.h"
+
+namespace {
+
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+}  // namespace
+
+CompareWindow::CompareWindow(zel::Session& session, zel::Host& host, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session), host_(host) {
+  setObjectName("compareWindow");
+  setWindowTitle("Compare Plans - ZEL Calculator");
+  currentName_ = [] { return QString("Current plan"); };
+
+  auto* v = new QVBoxLayout(this);
+  auto* intro = new QLabel(
+      "The plan on the main window and up to three saved plans, run with the same options "
+      "and weather. Each runs in a working folder of its own; bin is left as it is.");
+  intro->setWordWrap(true);
+  v->addWidget(intro);
+
+  auto* top = new QHBoxLayout;
+  list_ = new QListWidget;
+  list_->setObjectName("planList");
+  list_->setMaximumHeight(110);
+  top->addWidget(list_, 1);
+  auto* buttons = new QVBoxLayout;
+  add_ = new QPushButton("Add Saved Plan…");
+  add_->setObjectName("addPlan");
+  remove_ = new QPushButton("Remove");
+  remove_->setObjectName("removePlan");
+  run_ = new QPushButton("Run Comparison");
+  run_->setObjectName("runComparison");
+  run_->setDefault(true);
+  for (auto* b : {add_, remove_, run_}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  top->addLayout(buttons);
+  v->addLayout(top);
+  progress_ = new QLabel;
+  progress_->setObjectName("compareProgress");
+  v->addWidget(progress_);
+
+  auto* split = new QSplitter(Qt::Vertical);
+  table_ = new QTableWidget;
+  table_->setObjectName("compareTable");
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  split->addWidget(table_);
+  chart_ = new QChartView;
+  chart_->setObjectName("compareChart");
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setMinimumHeight(240);
+  split->addWidget(chart_);
+  differences_ = new QPlainTextEdit;
+  differences_->setObjectName("differences");
+  differences_->setReadOnly(true);
+  differences_->setPlaceholderText("The inputs that differ between the plans show here.");
+  split->addWidget(differences_);
+  split->setStretchFactor(0, 2);
+  split->setStretchFactor(1, 3);
+  split->setStretchFactor(2, 1);
+  v->addWidget(split, 1);
+
+  connect(add_, &QPushButton::clicked, this, [this] { addAsked(); });
+  connect(remove_, &QPushButton::clicked, this, [this] { removePlan(list_->currentRow()); });
+  connect(run_, &QPushButton::clicked, this, [this] { runComparison(); });
+  resize(980, 720);
+  refreshList();
+}
+
+int CompareWindow::planCount() const {
+  return 1 + static_cast<int>(files_.size());
+}
+
+bool CompareWindow::addPlanFile(const QString& path) {
+  if (planCount() >= static_cast<int>(zel::kMaxComparedPlans)) {
+    host_.message("Up to three saved plans can be compared with the current one.");
+    return false;
+  }
+  if (!QFileInfo(path).isReadable()) {
+    host_.message("The plan file " + path.toStdString() + " cannot be read.", zel::Icon::Critical);
+    return false;
+  }
+  files_.push_back(path);
+  refreshList();
+  return true;
+}
+
+void CompareWindow::removePlan(int row) {
+  // Row 0 is the plan on the window; it always takes part.
+  if (row < 1 || row > static_cast<int>(files_.size())) return;
+  files_.erase(files_.begin() + (row - 1));
+  refreshList();
+}
+
+void CompareWindow::addAsked() {
+  auto chosen = host_.chooseFile(zel::FileDialogMode::Open, "Add Plan", "ZEL Files", "*.zel",
+                                 session_.plans());
+  if (chosen) addPlanFile(q(*chosen));
+}
+
+void CompareWindow::refreshList() {
+  list_->clear();
+  list_->addItem(currentName_() + "   (the plan on the main window)");
+  for (const auto& f : files_) {
+    auto* item = new QListWidgetItem(QFileInfo(f).fileName() + "   " + f);
+    list_->addItem(item);
+  }
+  add_->setEnabled(planCount() < static_cast<int>(zel::kMaxComparedPlans));
+}
+
+void CompareWindow::runComparison() {
+  if (BusyGuard::instance().busy()) return;
+  BusyGuard::Scope busy;
+  compared_.clear();
+  zel::ComparedPlan current;
+  current.name = currentName_().toStdString();
+  current.plan = session_.plan;
+  compared_.push_back(current);
+  for (const auto& f : files_)
+    compared_.push_back(zel::comparedPlanFromFile(f.toStdString(), session_.plan.ALLP));
+
+  const auto count = static_cast<int>(compared_.size());
+  progress_->setText(QString("Running %1 plans…").arg(count));
+  progress_->repaint();
+  // The working folders live in a temporary folder only as long as the comparison.
+  zel::runComparison(session_, host_, compared_);
+  progress_->setText(QString("Compared %1 plans.").arg(count));
+  showOutcome();
+}
+
+void CompareWindow::showOutcome() {
+  const QStringList rows = {"Total P (lb/acre/year)",
+                            "P Allocation (lb/acre/year)",
+                            "Share of allocation used (%)",
+                            "Verdict",
+                            "Precipitation (in)",
+                            "Runoff (in)",
+                            "Sediment (t/acre)",
+                            "Forage, monthly mean (dry ton/acre)"};
+  table_->clear();
+  table_->setRowCount(static_cast<int>(rows.size()));
+  table_->setColumnCount(static_cast<int>(compared_.size()));
+  table_->setVerticalHeaderLabels(rows);
+  std::vector<charts::PSeries> series;
+  for (std::size_t i = 0; i < compared_.size(); ++i) {
+    const zel::ComparedPlan& p = compared_[i];
+    const int col = static_cast<int>(i);
+    auto* head = new QTableWidgetItem(q(p.name));
+    head->setForeground(charts::planColour(i));
+    table_->setHorizontalHeaderItem(col, head);
+    QStringList cells;
+    if (p.ok()) {
+      const zel::ReportFigures& f = p.figures;
+      const bool set = zel::allocationSet(f);
+      cells = {q(zel::figureText(f.totalP, "0.00")),
+               set ? q(zel::figureText(f.allocation, "0.00")) : QString("not set"),
+               set ? q(zel::allocationShare(f)) : QString("–"),
+               q(zel::verdictWords(f)),
+               q(zel::figureText(f.annualPrecip, "0.00")),
+               q(zel::figureText(f.annualRunoff, "0.00")),
+               q(zel::figureText(f.annualSediment, "0.000")),
+               q(zel::figureText(f.annualForage, "0.00"))};
+      series.push_back({q(p.name), f.monthTotalP});
+    } else {
+      cells.fill("–", rows.size());
+      cells[3] = q(p.problem.empty() ? std::string("no report") : p.problem);
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+      auto* item = new QTableWidgetItem(cells[r]);
+      item->setTextAlignment(Qt::AlignCenter);
+      if (r == 3 && p.ok())
+        item->setBackground(!zel::allocationSet(p.figures) ? QColor(0xff, 0xf3, 0xcd)
+                            : zel::exceeded(p.figures)     ? QColor(0xf8, 0xd7, 0xda)
+                                                           : QColor(0xdf, 0xf0, 0xd8));
+      table_->setItem(r, col, item);
+    }
+  }
+  // The table as tall as its rows, the chart takes the rest.
+  table_->resizeRowsToContents();
+  int height = table_->horizontalHeader()->height() + 4;
+  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+  table_->setMaximumHeight(height);
+
+  QChart* old = chart_->chart();
+  chart_->setChart(charts::totalPOverlay(series));
+  delete old;
+  QResizeEvent resize(chart_->size(), chart_->size());
+  QCoreApplication::sendEvent(chart_, &resize);
+  QString diff;
+  for (const auto& line : zel::inputDifferences(compared_)) diff += q(line) + "\n";
+  differences_->setPlainText(diff.isEmpty() ? QString("The plans' inputs are the same.")
+                                            : "Inputs that differ:\n" + diff);
+}

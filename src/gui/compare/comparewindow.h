@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "app/host.h"
+#include "app/session.h"
+#include "results/comparison.h"
+
+class QChartView;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+// Scenario comparison: the plan on the main window and up to three saved
+// plans, run with the same options and weather, each in a working folder of
+// its own; their annual figures side by side, their monthly Total P on one
+// chart, and the inputs that differ.
+class CompareWindow : public QWidget {
+  Q_OBJECT
+ public:
+  CompareWindow(zel::Session& session, zel::Host& host, QWidget* parent = nullptr);
+
+  // The name the plan on the window goes by (its file's name, say).
+  void setCurrentPlanName(std::function<QString()> f) { currentName_ = std::move(f); }
+  // Shows the plan on the window under its present name.
+  void refreshCurrent() { refreshList(); }
+
+  // Adds a saved plan; false (and a box) when there is no room or it cannot be read.
+  bool addPlanFile(const QString& path);
+  void removePlan(int row);
+  int planCount() const;
+
+  // Runs every plan and shows the outcome.
+  void runComparison();
+  const std::vector<zel::ComparedPlan>& compared() const { return compared_; }
+
+  QTableWidget* table() const { return table_; }
+  QPlainTextEdit* differences() const { return differences_; }
+  QChartView* chart() const { return chart_; }
+
+ private:
+  void addAsked();
+  void refreshList();
+  void showOutcome();
+
+  zel::Session& session_;
+  zel::Host& host_;
+  std::function<QString()> currentName_;
+  std::vector<QString> files_;  // the saved plans, in the order added
+  std::vector<zel::ComparedPlan> compared_;
+  QListWidget* list_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* remove_ = nullptr;
+  QPushButton* run_ = nullptr;
+  QLabel* progress_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QChartView* chart_ = nullptr;
+  QPlainTextEdit* differences_ = nullptr;
+};

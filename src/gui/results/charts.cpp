@@ -1,0 +1,149 @@
+#include "results/charts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace charts {
+namespace {
+
+QChart* newChart(const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  return chart;
+}
+
+QBarCategoryAxis* monthAxis(QChart* chart) {
+  auto* axis = new QBarCategoryAxis;
+  axis->append(monthNames());
+  chart->addAxis(axis, Qt::AlignBottom);
+  return axis;
+}
+
+QValueAxis* valueAxis(QChart* chart, const QString& title, double top, Qt::Alignment side) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(title);
+  axis->setRange(0, top > 0 ? top * 1.1 : 1.0);
+  axis->setLabelFormat("%.2f");
+  axis->applyNiceNumbers();
+  chart->addAxis(axis, side);
+  return axis;
+}
+
+QBarSet* barSet(const QString& name, const std::array<double, 12>& values, QColor colour) {
+  auto* set = new QBarSet(name);
+  for (double v : values) set->append(v);
+  set->setColor(colour);
+  set->setBorderColor(colour.darker(120));
+  return set;
+}
+
+// A line across the twelve month categories, at their centres.
+QLineSeries* monthLine(const QString& name, const std::array<double, 12>& values, QColor colour,
+                       Qt::PenStyle style = Qt::SolidLine) {
+  auto* line = new QLineSeries;
+  line->setName(name);
+  for (int m = 0; m < 12; ++m) line->append(m, values[static_cast<std::size_t>(m)]);
+  QPen pen(colour);
+  pen.setWidth(2);
+  pen.setStyle(style);
+  line->setPen(pen);
+  return line;
+}
+
+double largest(const std::array<double, 12>& values) {
+  return *std::max_element(values.begin(), values.end());
+}
+
+void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+}  // namespace
+
+QStringList monthNames() {
+  return {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+}
+
+QColor planColour(std::size_t index) {
+  static const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
+                                   QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd)};
+  return colours[index % 4];
+}
+
+QChart* totalP(const zel::ReportFigures& f) {
+  QChart* chart = newChart("Monthly Total P loss (lb/acre)");
+  auto* x = monthAxis(chart);
+  auto* bars = new QBarSeries;
+  bars->append(barSet("Total P", f.monthTotalP, QColor(0x3b, 0x7d, 0xd8)));
+  double top = largest(f.monthTotalP);
+  std::array<double, 12> share{};
+  if (zel::allocationSet(f)) {
+    share.fill(f.allocation / 12.0);
+    top = std::max(top, share[0]);
+  }
+  auto* y = valueAxis(chart, "lb/acre", top, Qt::AlignLeft);
+  attach(chart, bars, x, y);
+  if (zel::allocationSet(f))
+    attach(chart, monthLine("Allocation / 12", share, QColor(0xc0, 0x39, 0x2b), Qt::DashLine), x,
+           y);
+  return chart;
+}
+
+QChart* runoffSediment(const zel::ReportFigures& f) {
+  QChart* chart = newChart("Monthly runoff and sediment");
+  auto* x = monthAxis(chart);
+  auto* bars = new QBarSeries;
+  bars->append(barSet("Runoff (in)", f.monthRunoff, QColor(0x4a, 0x90, 0xc2)));
+  auto* yRunoff = valueAxis(chart, "Runoff (in)", largest(f.monthRunoff), Qt::AlignLeft);
+  attach(chart, bars, x, yRunoff);
+  auto* ySediment = valueAxis(chart, "Sediment (t/acre)", largest(f.monthSediment), Qt::AlignRight);
+  ySediment->setLabelFormat("%.4f");
+  attach(chart, monthLine("Sediment (t/acre)", f.monthSediment, QColor(0x8b, 0x5a, 0x2b)), x,
+         ySediment);
+  return chart;
+}
+
+QChart* forage(const zel::ReportFigures& f, double minimumLbPerAcre) {
+  QChart* chart = newChart("Available forage against the plan's minimum");
+  auto* x = monthAxis(chart);
+  auto* bars = new QBarSeries;
+  bars->append(barSet("Available forage (dry ton/acre)", f.monthForage, QColor(0x5a, 0xa0, 0x3c)));
+  double top = largest(f.monthForage);
+  std::array<double, 12> minimum{};
+  const bool hasMinimum = minimumLbPerAcre >= 0;
+  if (hasMinimum) {
+    minimum.fill(minimumLbPerAcre / 2000.0);
+    top = std::max(top, minimum[0]);
+  }
+  auto* y = valueAxis(chart, "dry ton/acre", top, Qt::AlignLeft);
+  attach(chart, bars, x, y);
+  if (hasMinimum)
+    attach(chart,
+           monthLine(QString("Minimum dry forage (%1 lb/acre)").arg(minimumLbPerAcre), minimum,
+                     QColor(0xc0, 0x39, 0x2b), Qt::DashLine),
+           x, y);
+  return chart;
+}
+
+QChart* totalPOverlay(const std::vector<PSeries>& plans) {
+  QChart* chart = newChart("Monthly Total P loss (lb/acre)");
+  auto* x = monthAxis(chart);
+  double top = 0;
+  for (const auto& p : plans) top = std::max(top, largest(p.monthTotalP));
+  auto* y = valueAxis(chart, "lb/acre", top, Qt::AlignLeft);
+  for (std::size_t i = 0; i < plans.size(); ++i)
+    attach(chart, monthLine(plans[i].name, plans[i].monthTotalP, planColour(i)), x, y);
+  return chart;
+}
+
+}  // namespace charts

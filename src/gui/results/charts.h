@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "results/reportfigures.h"
+
+class QChart;
+
+// The charts of a run, drawn from the report's own figures (ReportFigures),
+// so that a chart never disagrees with the report.
+namespace charts {
+
+// One plan's monthly Total P in an overlay.
+struct PSeries {
+  QString name;
+  std::array<double, 12> monthTotalP{};
+};
+
+// Monthly Total P loss (lb/acre) as bars, with the allocation's monthly share
+// (a twelfth of the yearly allocation) as a line when the plan sets one.
+QChart* totalP(const zel::ReportFigures& f);
+
+// Monthly runoff (in) as bars and sediment (t/acre) as a line on its own axis.
+QChart* runoffSediment(const zel::ReportFigures& f);
+
+// Available forage (dry ton/acre) month by month against the plan's minimum
+// dry forage (lb/acre, shown in ton/acre). minimumLbPerAcre < 0: no line.
+QChart* forage(const zel::ReportFigures& f, double minimumLbPerAcre);
+
+// Several plans' monthly Total P as lines on one chart.
+QChart* totalPOverlay(const std::vector<PSeries>& plans);
+
+// A distinct colour per plan of a comparison.
+QColor planColour(std::size_t index);
+
+// The month names on the charts' axes.
+QStringList monthNames();
+
+}  // namespace charts

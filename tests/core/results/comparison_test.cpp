@@ -1,0 +1,215 @@
+#include "results/comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/planfile.h"
+#include "app/textfile.h"
+#include "support/fakehost.h"
+#include "support/modeloutput.h"
+#include "support/smallinstall.h"
+#include "support/tempdir.h"
+
+namespace zel {
+namespace {
+
+ComparedPlan withFigures(const std::string& name, const Plan& plan, double totalP,
+                         double allocation) {
+  ComparedPlan c;
+  c.name = name;
+  c.plan = plan;
+  c.figures.hasTable = true;
+  c.figures.totalP = totalP;
+  c.figures.allocation = allocation;
+  c.figures.pct = (totalP - allocation) / allocation * 100.0;
+  c.figures.annualRunoff = 1.5;
+  c.figures.monthTotalP[3] = 0.25;
+  return c;
+}
+
+TEST(ComparisonText, DifferencesNameFieldMonthAndColumn) {
+  Plan a = test::soundPlan();
+  Plan b = a;
+  b.Soil = "CaB  CAPTINA";
+  b.months[2].LP = "150";
+  b.months[4].hay = 1;
+  const std::vector<ComparedPlan> plans = {withFigures("a.zel", a, 1, 2),
+                                           withFigures("b.zel", b, 3, 2)};
+  const auto lines = inputDifferences(plans);
+  ASSERT_EQ(lines.size(), 3U);
+  EXPECT_EQ(lines[0], "Dominant Soil: " + a.Soil + " | CaB  CAPTINA");
+  EXPECT_EQ(lines[1], "March, Litter P2O5 (lb/acre): " +
+                          (a.months[2].LP.empty() ? std::string("(empty)") : a.months[2].LP) +
+                          " | 150");
+  EXPECT_EQ(lines[2], "May, Hay: no hay | hay");
+  // Alike plans differ in nothing; one plan has nothing to differ from.
+  EXPECT_TRUE(inputDifferences({plans[0], plans[0]}).empty());
+  EXPECT_TRUE(inputDifferences({plans[1]}).empty());
+}
+
+TEST(ComparisonText, TableSideBySideWithProblemsAndVerdicts) {
+  Plan p = test::soundPlan();
+  ComparedPlan broken;
+  broken.name = "broken.zel";
+  broken.plan = p;
+  broken.problem = "Fertilizer rates must be numeric";
+  const std::vector<ComparedPlan> plans = {withFigures("within.zel", p, 1, 2),
+                                           withFigures("over.zel", p, 3, 2), broken};
+  const std::string table = comparisonTable(plans);
+  auto line = [&](const std::string& label) {
+    const auto at = table.find(label);
+    EXPECT_NE(at, std::string::npos) << label;
+    return table.substr(at, table.find('\n', at) - at);
+  };
+  // Each column right-aligned under its plan's name.
+  const std::string head = table.substr(0, table.find('\n'));
+  const std::string total = line("Total P (lb/acre/year)");
+  EXPECT_EQ(head.find("within.zel") + std::string("within.zel").size(), total.find("1.00") + 4);
+  EXPECT_NE(total.find("3.00"), std::string::npos);
+  EXPECT_NE(line("Verdict").find("within allocation (50.0% of allocation)"), std::string::npos);
+  EXPECT_NE(line("Verdict").find("allocation exceeded by 50.0%"), std::string::npos);
+  EXPECT_NE(table.find("broken.zel: Fertilizer rates must be numeric"), std::string::npos);
+  EXPECT_NE(table.find("Inputs that differ:\n  (none)\n"), std::string::npos);
+}
+
+TEST(ComparisonText, NoAllocationIsToldInWords) {
+  const std::string table = comparisonTable({withFigures("a.zel", test::soundPlan(), 1, 0.0001),
+                                             withFigures("b.zel", test::soundPlan(), 1, 2)});
+  EXPECT_NE(table.find("no allocation set"), std::string::npos);
+  EXPECT_NE(table.find("not set"), std::string::npos);
+}
+
+TEST(ComparisonText, JsonCarriesFiguresMonthsAndEscapedTexts) {
+  Plan a = test::soundPlan();
+  Plan b = a;
+  b.Owner = "Ann \"Q\" Owner";
+  ComparedPlan failed;
+  failed.name = "c.zel";
+  failed.plan = a;
+  failed.problem = "the model left no usable output";
+  const std::string json =
+      comparisonJson({withFigures("a.zel", a, 1, 2), withFigures("b.zel", b, 3, 2), failed});
+  EXPECT_EQ(json.front(), '{');
+  EXPECT_NE(json.find("\"name\": \"a.zel\""), std::string::npos);
+  EXPECT_NE(
+      json.find("\"totalP\": 3, \"allocation\": 2, \"allocationSet\": true, \"exceeded\": true"),
+      std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"totalP\": [0,0,0,0.25,0,0,0,0,0,0,0,0]"), std::string::npos);
+  EXPECT_NE(json.find("\"ok\": false, \"problem\": \"the model left no usable output\"}"),
+            std::string::npos);
+  EXPECT_NE(json.find("\"Ann \\\"Q\\\" Owner\""), std::string::npos);
+  // Brackets and braces balance (outside strings none are used unescaped).
+  int depth = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    if (json[i] == '\\') {
+      ++i;
+      continue;
+    }
+    if (json[i] == '"') inText = !inText;
+    if (inText) continue;
+    if (json[i] == '{' || json[i] == '[') ++depth;
+    if (json[i] == '}' || json[i] == ']') --depth;
+    ASSERT_GE(depth, 0);
+  }
+  EXPECT_EQ(depth, 0);
+}
+
+// Runs with a stand-in model that writes a year of output where it is started.
+struct ComparisonRun : ::testing::Test {
+  test::TempAppDir app;
+  test::FakeHost host;
+  Session session;
+
+  void SetUp() override {
+    test::writeSmallInstall(app);
+    app.write("soils/soilindex.txt", "MOKO,C\r\nBATES,B\r\nNIXA,B\r\n");
+    app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
+                                       1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+    test::writeScript(app.file("bin/swat2000.exe"), "cp " + app.file("staged/basins.sbs") + " .");
+    session.appDir = app.path();
+    session.options.TP = 0;
+    session.plan = test::soundPlan();
+    session.plan.ALLP = "2";
+  }
+};
+
+TEST_F(ComparisonRun, EachPlanInItsOwnFolderAndBinUntouched) {
+  const auto binBefore = std::distance(std::filesystem::directory_iterator(app.file("bin")),
+                                       std::filesystem::directory_iterator());
+  Plan bad = session.plan;
+  bad.months[2].LP = "lots";
+  std::vector<ComparedPlan> plans(3);
+  plans[0].name = "current";
+  plans[0].plan = session.plan;
+  plans[1].name = "bad";
+  plans[1].plan = bad;
+  plans[2] = comparedPlanFromFile(app.file("plans/none.zel"), "2");
+  test::TempDir work;
+  runComparison(session, host, plans, work.path());
+
+  EXPECT_TRUE(plans[0].ok()) << plans[0].problem;
+  EXPECT_NEAR(plans[0].figures.totalP, 9.366, 1e-9);
+  EXPECT_EQ(plans[0].figures.allocation, 2.0);
+  EXPECT_EQ(plans[1].problem, "Fertilizer rates must be numeric");
+  EXPECT_EQ(plans[1].stop, ComparedPlan::Stop::Plan);
+  EXPECT_FALSE(plans[2].ok());
+  EXPECT_EQ(plans[2].stop, ComparedPlan::Stop::Plan);
+  // The run wrote in a folder of its own under work; bin holds what it held.
+  EXPECT_FALSE(std::filesystem::is_empty(work.path()));
+  EXPECT_FALSE(app.exists("bin/basins.sbs"));
+  EXPECT_FALSE(app.exists("bin/output.txt"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file("bin")),
+                          std::filesystem::directory_iterator()),
+            binBefore);
+  // No verdict box and no question: a comparison's reports are nobody's run.
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+}
+
+TEST_F(ComparisonRun, TheIntegrityCheckRunsOnceAndLeavesTheStatusBox) {
+  session.options.TP = 1;  // the small installation has no checksum list: the check fails
+  host.setStatus("Load Complete Version 2.0 ---");
+  std::vector<ComparedPlan> plans(2);
+  for (auto& p : plans) p.plan = session.plan;
+  test::TempDir work;
+  runComparison(session, host, plans, work.path());
+  for (const auto& p : plans) {
+    EXPECT_FALSE(p.ok());
+    EXPECT_EQ(p.stop, ComparedPlan::Stop::Integrity);
+  }
+  EXPECT_EQ(host.status(), "Load Complete Version 2.0 ---");
+  EXPECT_TRUE(std::filesystem::is_empty(work.path()));
+}
+
+TEST_F(ComparisonRun, FourPlansSideBySideKeepTheirOrder) {
+  // Each plan its own allocation: the figures show whose run they are.
+  std::vector<ComparedPlan> plans(4);
+  for (std::size_t i = 0; i < 4; ++i) {
+    plans[i].plan = session.plan;
+    plans[i].plan.ALLP = std::to_string(i + 1);
+  }
+  plans[2].plan.months[0].CN = "x";
+  runComparison(session, host, plans);
+  for (std::size_t i : {0U, 1U, 3U}) {
+    ASSERT_TRUE(plans[i].ok()) << plans[i].problem;
+    EXPECT_EQ(plans[i].figures.allocation, static_cast<double>(i + 1));
+    EXPECT_NEAR(plans[i].figures.totalP, 9.366, 1e-9);
+  }
+  EXPECT_EQ(plans[2].problem, "Fertilizer rates must be numeric");
+}
+
+TEST_F(ComparisonRun, AModelWithoutOutputIsAModelStop) {
+  test::writeScript(app.file("bin/swat2000.exe"), "exit 0");
+  std::vector<ComparedPlan> plans(1);
+  plans[0].name = "current";
+  plans[0].plan = session.plan;
+  test::TempDir work;
+  runComparison(session, host, plans, work.path());
+  EXPECT_FALSE(plans[0].ok());
+  EXPECT_EQ(plans[0].stop, ComparedPlan::Stop::Model);
+}
+
+}  // namespace
+}  // namespace zel
