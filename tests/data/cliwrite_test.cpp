@@ -48,7 +48,6 @@ TEST_F(CliWrite, EverySoilOfTheListIsWrittenForTheModel) {
     const std::string name(soilSeriesName(item));
     SCOPED_TRACE(name);
     const int rc = write(std::string(item), "Radidavo 75-90", "ZEL Default");
-    if (rc == 64) GTEST_SKIP() << "zel-cli has no write command yet";
     ASSERT_EQ(rc, 0) << app.read("err.txt");
     EXPECT_EQ(app.read("bin/000010001.sol"), fileBytes(installed("soils/" + name + ".sol")));
     EXPECT_EQ(app.read("err.txt"), "") << "a message during the run";
@@ -67,7 +66,6 @@ TEST_F(CliWrite, EveryDatasetWithEveryCalibration) {
     for (const auto& [calibration, file] : sets) {
       SCOPED_TRACE(std::string(dataset) + " / " + calibration);
       const int rc = write("CaB  CAPTINA", dataset, calibration);
-      if (rc == 64) GTEST_SKIP() << "zel-cli has no write command yet";
       ASSERT_EQ(rc, 0) << app.read("err.txt");
       const std::string s(stem);
       EXPECT_EQ(app.read("bin/Basins.cod"), fileBytes(installed("bin/" + s + ".cod")));
