@@ -9,19 +9,19 @@
 #include <filesystem>
 #include <string>
 
-#include "app/binlock.h"
-#include "app/choices.h"
-#include "app/planfile.h"
-#include "app/session.h"
-#include "checks/formchecker.h"
-#include "integrity/checkintegrity.h"
-#include "platform/process.h"
-#include "platform/processcontrol.h"
-#include "results/summaryreport.h"
+#include "core/app/planfile.h"
+#include "core/app/session.h"
+#include "core/base/choices.h"
+#include "core/checks/formchecker.h"
+#include "core/integrity/checkintegrity.h"
+#include "core/platform/process.h"
+#include "core/platform/processcontrol.h"
+#include "core/results/summaryreport.h"
+#include "core/run/batchrun.h"
+#include "core/run/binlock.h"
+#include "core/swatin/writeinputs.h"
 #include "support/batchfolder.h"
 #include "support/tempdir.h"
-#include "swatin/writeinputs.h"
-#include "tools/batchrun.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "integrity/clscrc.h"
+#include "core/base/clscrc.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/session.h"
-#include "results/detailedreport.h"
-#include "results/summaryreport.h"
+#include "core/app/session.h"
+#include "core/results/detailedreport.h"
+#include "core/results/summaryreport.h"
 #include "support/modeloutput.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/pipeline.h"
-#include "app/planfile.h"
+#include "core/app/planfile.h"
+#include "core/results/comparison.h"
+#include "core/run/pipeline.h"
 #include "mymain.h"
-#include "results/comparison.h"
 #include "support/fakehost.h"
 #include "support/shippedcopy.h"
 #include "support/tempdir.h"

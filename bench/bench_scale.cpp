@@ -20,14 +20,14 @@
 #include <system_error>
 #include <thread>
 
-#include "app/planfile.h"
-#include "app/session.h"
-#include "platform/process.h"
+#include "core/app/planfile.h"
+#include "core/app/session.h"
+#include "core/platform/process.h"
+#include "core/run/batchrun.h"
+#include "core/tools/sweep.h"
 #include "support/batchfolder.h"
 #include "support/modeloutput.h"
 #include "support/tempdir.h"
-#include "tools/batchrun.h"
-#include "tools/sweep.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "app/plan.h"
-#include "app/planfile.h"
+#include "core/app/planfile.h"
+#include "core/base/plan.h"
 
 namespace fs = std::filesystem;
 

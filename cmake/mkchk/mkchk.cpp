@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/textfile.h"
-#include "integrity/chkformat.h"
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
+#include "core/base/textfile.h"
+#include "core/integrity/chkformat.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
 
   std::ofstream source(sourcePath, std::ios::trunc);
   source << "// Made by the build from the staged CHK; edits are overwritten.\n"
-         << "#include \"integrity/expectedchk.h\"\n\n"
+         << "#include \"core/integrity/expectedchk.h\"\n\n"
          << "namespace zel {\n\n"
          << "const char* expectedListChecksum() { return \"" << *own << "\"; }\n\n"
          << "}  // namespace zel\n";

@@ -1,9 +1,9 @@
-#include "cliargs.h"
+#include "cli/cliargs.h"
 
 #include <functional>
 #include <map>
 
-#include "app/plan.h"
+#include "core/base/plan.h"
 
 namespace zel::cli {
 

@@ -1,16 +1,16 @@
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "commands/batch.h"
-#include "commands/check.h"
-#include "commands/compare.h"
-#include "commands/integrity_commands.h"
-#include "commands/run.h"
-#include "commands/sweep.h"
-#include "commands/write.h"
+#include "cli/commands/batch.h"
+#include "cli/commands/check.h"
+#include "cli/commands/compare.h"
+#include "cli/commands/integrity_commands.h"
+#include "cli/commands/run.h"
+#include "cli/commands/sweep.h"
+#include "cli/commands/write.h"
 
 namespace zel::cli {
 

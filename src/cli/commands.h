@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/session.h"
-#include "cliargs.h"
-#include "consolehost.h"
+#include "cli/cliargs.h"
+#include "cli/consolehost.h"
+#include "core/app/session.h"
 
 namespace zel::cli {
 

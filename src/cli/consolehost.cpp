@@ -1,4 +1,4 @@
-#include "consolehost.h"
+#include "cli/consolehost.h"
 
 #include <signal.h>
 

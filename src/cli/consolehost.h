@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/host.h"
+#include "core/base/host.h"
 
 namespace zel::cli {
 

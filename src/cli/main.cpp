@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "cliargs.h"
-#include "commands.h"
-#include "consolehost.h"
+#include "cli/cliargs.h"
+#include "cli/commands.h"
+#include "cli/consolehost.h"
+#include "core/app/session.h"
 
 int main(int argc, char** argv) {
   using namespace zel::cli;

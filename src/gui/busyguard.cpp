@@ -1,4 +1,4 @@
-#include "busyguard.h"
+#include "gui/busyguard.h"
 
 #include <QApplication>
 #include <QEvent>

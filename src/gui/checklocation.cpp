@@ -1,11 +1,11 @@
-#include "checklocation.h"
+#include "gui/checklocation.h"
 
 #include <array>
 
-#include "app/choices.h"
-#include "checks/fieldrules.h"
-#include "checks/monthwalk.h"
-#include "checks/yearrules.h"
+#include "core/base/choices.h"
+#include "core/checks/fieldrules.h"
+#include "core/checks/monthwalk.h"
+#include "core/checks/yearrules.h"
 
 namespace {
 

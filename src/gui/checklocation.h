@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/plan.h"
+#include "core/base/plan.h"
 
 // Where the input checks stopped: the field the planner has to revise. The
 // checks themselves only name the problem; this finds its place by running

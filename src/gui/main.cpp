@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/startup.h"
-#include "app/version.h"
-#include "mymain.h"
-#include "qthost.h"
-#include "resources.h"
-#include "startup.h"
-#include "tools/devtools.h"
+#include "core/app/session.h"
+#include "core/base/version.h"
+#include "core/run/startup.h"
+#include "gui/mymain.h"
+#include "gui/qthost.h"
+#include "gui/resources.h"
+#include "gui/startup.h"
+#include "gui/tools/devtools.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

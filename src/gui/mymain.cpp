@@ -1,4 +1,4 @@
-#include "mymain.h"
+#include "gui/mymain.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -31,22 +31,22 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "about/windowset.h"
-#include "app/accessories.h"
-#include "app/choices.h"
-#include "app/pipeline.h"
-#include "app/planfile.h"
-#include "app/startup.h"
-#include "busyguard.h"
-#include "qthost.h"
-#include "checklocation.h"
-#include "compare/comparewindow.h"
-#include "resources.h"
-#include "results/reportdocument.h"
-#include "results/reportparts.h"
-#include "results/resultcharts.h"
-#include "results/resultspanel.h"
-#include "tools/largestlitter.h"
+#include "core/app/accessories.h"
+#include "core/app/planfile.h"
+#include "core/base/choices.h"
+#include "core/results/reportparts.h"
+#include "core/run/pipeline.h"
+#include "core/run/startup.h"
+#include "gui/about/windowset.h"
+#include "gui/busyguard.h"
+#include "gui/checklocation.h"
+#include "gui/compare/comparewindow.h"
+#include "gui/qthost.h"
+#include "gui/resources.h"
+#include "gui/results/reportdocument.h"
+#include "gui/results/resultcharts.h"
+#include "gui/results/resultspanel.h"
+#include "gui/tools/largestlitter.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <functional>
 
-#include "app/host.h"
-#include "app/session.h"
-#include "binding.h"
-#include "results/reportfigures.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/results/reportfigures.h"
+#include "gui/binding.h"
 
 class QAction;
 class QBoxLayout;

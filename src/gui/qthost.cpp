@@ -1,4 +1,4 @@
-#include "qthost.h"
+#include "gui/qthost.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <limits>
 
-#include "app/version.h"
-#include "busyguard.h"
+#include "core/base/version.h"
+#include "gui/busyguard.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/host.h"
-#include "platform/processcontrol.h"
+#include "core/base/host.h"
+#include "core/platform/processcontrol.h"
 
 class QPlainTextEdit;
 

@@ -1,4 +1,4 @@
-#include "resources.h"
+#include "gui/resources.h"
 
 #include <QtGlobal>
 

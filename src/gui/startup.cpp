@@ -1,11 +1,11 @@
-#include "startup.h"
+#include "gui/startup.h"
 
 #include <QTimer>
 
-#include "about/frmsplash.h"
-#include "app/planfile.h"
-#include "app/startup.h"
-#include "mymain.h"
+#include "core/app/planfile.h"
+#include "core/run/startup.h"
+#include "gui/about/frmsplash.h"
+#include "gui/mymain.h"
 
 Startup::Startup(zel::Session& session, zel::Host& host, MyMain& main, std::string commandLine)
     : session_(session),

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <string>
 
-#include "about/frmsplash.h"
-#include "app/host.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "gui/about/frmsplash.h"
 
 class MyMain;
 

@@ -1,8 +1,8 @@
-#include "basin.h"
+#include "model/basin.h"
 
-#include "inputerror.h"
-#include "namedvalues.h"
-#include "textinput.h"
+#include "model/inputerror.h"
+#include "model/namedvalues.h"
+#include "model/textinput.h"
 
 namespace swat {
 

@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "model/calendar.h"
 
 namespace swat {
 

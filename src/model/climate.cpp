@@ -1,4 +1,4 @@
-#include "climate.h"
+#include "model/climate.h"
 
 #include <algorithm>
 #include <cmath>

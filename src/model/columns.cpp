@@ -1,4 +1,4 @@
-#include "columns.h"
+#include "model/columns.h"
 
 namespace swat {
 

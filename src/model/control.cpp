@@ -1,11 +1,11 @@
-#include "control.h"
+#include "model/control.h"
 
 #include <cmath>
 
-#include "calendar.h"
-#include "inputerror.h"
-#include "namedvalues.h"
-#include "textinput.h"
+#include "model/calendar.h"
+#include "model/inputerror.h"
+#include "model/namedvalues.h"
+#include "model/textinput.h"
 
 namespace swat {
 

@@ -1,10 +1,10 @@
-#include "databases.h"
+#include "model/databases.h"
 
 #include <cmath>
 #include <vector>
 
-#include "inputerror.h"
-#include "textinput.h"
+#include "model/inputerror.h"
+#include "model/textinput.h"
 
 namespace swat {
 

@@ -1,4 +1,4 @@
-#include "erosion.h"
+#include "model/erosion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "fieldfiles.h"
+#include "model/fieldfiles.h"
 
-#include "inputerror.h"
-#include "textinput.h"
+#include "model/inputerror.h"
+#include "model/textinput.h"
 
 namespace swat {
 

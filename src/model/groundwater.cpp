@@ -1,4 +1,4 @@
-#include "groundwater.h"
+#include "model/groundwater.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state.h"
+#include "model/state.h"
 
 namespace swat {
 

@@ -1,6 +1,6 @@
-#include "hruoutput.h"
+#include "model/hruoutput.h"
 
-#include "format.h"
+#include "model/format.h"
 
 namespace swat {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "inputs.h"
-#include "simulation.h"
+#include "model/inputs.h"
+#include "model/simulation.h"
 
 namespace swat {
 

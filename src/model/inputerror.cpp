@@ -1,4 +1,4 @@
-#include "inputerror.h"
+#include "model/inputerror.h"
 
 namespace swat {
 

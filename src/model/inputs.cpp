@@ -1,6 +1,6 @@
-#include "inputs.h"
+#include "model/inputs.h"
 
-#include "inputerror.h"
+#include "model/inputerror.h"
 
 namespace swat {
 

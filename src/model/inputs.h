@@ -3,13 +3,13 @@
 #include <map>
 #include <string>
 
-#include "basin.h"
-#include "control.h"
-#include "databases.h"
-#include "fieldfiles.h"
-#include "management.h"
-#include "soilfile.h"
-#include "weather.h"
+#include "model/basin.h"
+#include "model/control.h"
+#include "model/databases.h"
+#include "model/fieldfiles.h"
+#include "model/management.h"
+#include "model/soilfile.h"
+#include "model/weather.h"
 
 namespace swat {
 

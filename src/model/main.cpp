@@ -2,7 +2,7 @@
 // input files, it runs the field and writes its output files there.
 #include <iostream>
 
-#include "run.h"
+#include "model/run.h"
 
 int main(int argc, char**) {
   if (argc > 1) {

@@ -1,9 +1,9 @@
-#include "management.h"
+#include "model/management.h"
 
 #include <cmath>
 
-#include "inputerror.h"
-#include "textinput.h"
+#include "model/inputerror.h"
+#include "model/textinput.h"
 #include "swatin/mgtlayout.h"
 
 namespace swat {

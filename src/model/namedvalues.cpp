@@ -1,6 +1,6 @@
-#include "namedvalues.h"
+#include "model/namedvalues.h"
 
-#include "inputerror.h"
+#include "model/inputerror.h"
 
 namespace swat {
 

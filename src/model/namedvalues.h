@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "textinput.h"
+#include "model/textinput.h"
 
 namespace swat {
 

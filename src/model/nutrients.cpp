@@ -1,4 +1,4 @@
-#include "nutrients.h"
+#include "model/nutrients.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "basin.h"
-#include "databases.h"
-#include "fieldfiles.h"
-#include "soilfile.h"
-#include "soilwater.h"
-#include "state.h"
+#include "model/basin.h"
+#include "model/databases.h"
+#include "model/fieldfiles.h"
+#include "model/soilfile.h"
+#include "model/soilwater.h"
+#include "model/state.h"
 
 namespace swat {
 

@@ -1,9 +1,9 @@
-#include "operations.h"
+#include "model/operations.h"
 
 #include <algorithm>
 
-#include "nutrients.h"
-#include "plant.h"
+#include "model/nutrients.h"
+#include "model/plant.h"
 
 namespace swat {
 

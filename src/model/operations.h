@@ -1,8 +1,8 @@
 #pragma once
 
-#include "columns.h"
-#include "inputs.h"
-#include "state.h"
+#include "model/columns.h"
+#include "model/inputs.h"
+#include "model/state.h"
 
 namespace swat {
 

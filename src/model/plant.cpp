@@ -1,9 +1,9 @@
-#include "plant.h"
+#include "model/plant.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "nutrients.h"
+#include "model/nutrients.h"
 
 namespace swat {
 

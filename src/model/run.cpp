@@ -1,4 +1,4 @@
-#include "run.h"
+#include "model/run.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "hruoutput.h"
-#include "inputerror.h"
-#include "inputs.h"
-#include "runsummary.h"
-#include "simulation.h"
+#include "model/hruoutput.h"
+#include "model/inputerror.h"
+#include "model/inputs.h"
+#include "model/runsummary.h"
+#include "model/simulation.h"
 
 namespace swat {
 

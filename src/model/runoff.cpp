@@ -1,4 +1,4 @@
-#include "runoff.h"
+#include "model/runoff.h"
 
 #include <algorithm>
 #include <cmath>

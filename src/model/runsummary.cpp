@@ -1,9 +1,9 @@
-#include "runsummary.h"
+#include "model/runsummary.h"
 
 #include <cmath>
 
-#include "format.h"
-#include "groundwater.h"
+#include "model/format.h"
+#include "model/groundwater.h"
 
 namespace swat {
 

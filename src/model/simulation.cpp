@@ -1,18 +1,18 @@
-#include "simulation.h"
+#include "model/simulation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "calendar.h"
-#include "climate.h"
-#include "erosion.h"
-#include "groundwater.h"
-#include "nutrients.h"
-#include "operations.h"
-#include "plant.h"
-#include "runoff.h"
-#include "snow.h"
-#include "soilwater.h"
+#include "model/calendar.h"
+#include "model/climate.h"
+#include "model/erosion.h"
+#include "model/groundwater.h"
+#include "model/nutrients.h"
+#include "model/operations.h"
+#include "model/plant.h"
+#include "model/runoff.h"
+#include "model/snow.h"
+#include "model/soilwater.h"
 
 namespace swat {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "columns.h"
-#include "inputs.h"
-#include "state.h"
+#include "model/columns.h"
+#include "model/inputs.h"
+#include "model/state.h"
 
 namespace swat {
 

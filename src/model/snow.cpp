@@ -1,4 +1,4 @@
-#include "snow.h"
+#include "model/snow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basin.h"
-#include "state.h"
+#include "model/basin.h"
+#include "model/state.h"
 
 namespace swat {
 

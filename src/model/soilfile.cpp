@@ -1,7 +1,7 @@
-#include "soilfile.h"
+#include "model/soilfile.h"
 
-#include "inputerror.h"
-#include "textinput.h"
+#include "model/inputerror.h"
+#include "model/textinput.h"
 
 namespace swat {
 

@@ -1,4 +1,4 @@
-#include "soilwater.h"
+#include "model/soilwater.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "state.h"
+#include "model/state.h"
 
 namespace swat {
 

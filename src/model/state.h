@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "databases.h"
+#include "model/databases.h"
 
 namespace swat {
 

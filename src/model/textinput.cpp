@@ -1,4 +1,4 @@
-#include "textinput.h"
+#include "model/textinput.h"
 
 #include <charconv>
 
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "inputerror.h"
+#include "model/inputerror.h"
 
 namespace swat {
 

@@ -1,11 +1,11 @@
-#include "weather.h"
+#include "model/weather.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "calendar.h"
-#include "inputerror.h"
-#include "textinput.h"
+#include "model/calendar.h"
+#include "model/inputerror.h"
+#include "model/textinput.h"
 
 namespace swat {
 

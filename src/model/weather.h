@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control.h"
+#include "model/control.h"
 
 namespace swat {
 

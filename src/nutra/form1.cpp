@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "nutra/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "nutracalc.h"
+#include "nutra/nutracalc.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "form1.h"
+#include "nutra/form1.h"
 
 // The calculator takes no arguments; anything on the command line is ignored.
 int main(int argc, char* argv[]) {

@@ -1,8 +1,8 @@
-#include "nutracalc.h"
+#include "nutra/nutracalc.h"
 
 #include <cmath>
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 
 namespace nutra {
 namespace {

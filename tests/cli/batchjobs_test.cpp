@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/planfile.h"
+#include "core/app/planfile.h"
 #include "support/batchfolder.h"
 #include "support/runcli.h"
 #include "support/shippedcopy.h"

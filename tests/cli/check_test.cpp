@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
 #include "support/runcli.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"

@@ -1,11 +1,11 @@
-#include "cliargs.h"
+#include "cli/cliargs.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/planfile.h"
-#include "commands.h"
+#include "cli/commands.h"
+#include "core/app/planfile.h"
 #include "support/runcli.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"

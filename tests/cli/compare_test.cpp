@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
 #include "support/modeloutput.h"
 #include "support/runcli.h"
 #include "support/smallinstall.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/textfile.h"
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
+#include "core/base/textfile.h"
 #include "support/refcrc.h"
 #include "support/runprogram.h"
 #include "support/shippedcopy.h"

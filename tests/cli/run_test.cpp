@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/binlock.h"
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
+#include "core/run/binlock.h"
 #include "support/modeloutput.h"
 #include "support/runcli.h"
 #include "support/smallinstall.h"

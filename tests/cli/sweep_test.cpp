@@ -3,9 +3,9 @@
 #include <cmath>
 #include <regex>
 
-#include "app/numeric.h"
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/numeric.h"
+#include "core/base/textfile.h"
 #include "support/runcli.h"
 #include "support/shippedcopy.h"
 #include "support/tempdir.h"

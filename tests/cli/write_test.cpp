@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/planfile.h"
+#include "core/app/planfile.h"
 #include "support/runcli.h"
 #include "support/smallinstall.h"
 

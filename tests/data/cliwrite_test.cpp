@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/choices.h"
+#include "core/base/choices.h"
 #include "data/datafiles.h"
 #include "support/tempdir.h"
 

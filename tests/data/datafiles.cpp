@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/choices.h"
+#include "core/base/choices.h"
 
 namespace zel::test {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/choices.h"
-#include "app/numeric.h"
+#include "core/base/choices.h"
+#include "core/base/numeric.h"
 #include "data/datafiles.h"
 
 namespace zel::test {

@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "busyguard.h"
+#include "gui/busyguard.h"
+#include "gui/tools/sptools.h"
 #include "support/batchfolder.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
-#include "tools/sptools.h"
 
 namespace {
 

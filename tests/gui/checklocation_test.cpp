@@ -1,10 +1,10 @@
-#include "checklocation.h"
+#include "gui/checklocation.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "checks/formchecker.h"
+#include "core/checks/formchecker.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 

@@ -1,4 +1,4 @@
-#include "tools/devtools.h"
+#include "gui/tools/devtools.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <QTest>
 #include <filesystem>
 
-#include "about/windowset.h"
+#include "gui/about/windowset.h"
+#include "gui/tools/frmlogin.h"
+#include "gui/tools/sptools.h"
 #include "mainwindowfixture.h"
 #include "support/envoverride.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
-#include "tools/frmlogin.h"
-#include "tools/sptools.h"
 
 namespace {
 

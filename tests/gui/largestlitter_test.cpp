@@ -1,4 +1,4 @@
-#include "tools/largestlitter.h"
+#include "gui/tools/largestlitter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/planfile.h"
+#include "core/app/planfile.h"
+#include "core/run/batchrun.h"
+#include "core/tools/sweep.h"
 #include "mainwindowfixture.h"
 #include "support/shippedcopy.h"
-#include "tools/batchrun.h"
-#include "tools/sweep.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/session.h"
-#include "mymain.h"
+#include "core/app/session.h"
+#include "gui/mymain.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
 

@@ -1,4 +1,4 @@
-#include "mymain.h"
+#include "gui/mymain.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "about/frmsplash.h"
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
+#include "gui/about/frmsplash.h"
+#include "gui/startup.h"
 #include "mainwindowfixture.h"
-#include "startup.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"

@@ -1,4 +1,4 @@
-#include "qthost.h"
+#include "gui/qthost.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-#include "busyguard.h"
+#include "gui/busyguard.h"
 #include "support/tempdir.h"
 
 namespace {

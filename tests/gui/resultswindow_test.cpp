@@ -13,11 +13,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
+#include "gui/results/resultcharts.h"
+#include "gui/results/resultspanel.h"
 #include "mainwindowfixture.h"
-#include "results/resultcharts.h"
-#include "results/resultspanel.h"
 #include "support/smallinstall.h"
 
 namespace {

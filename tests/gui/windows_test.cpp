@@ -8,11 +8,11 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "about/about.h"
-#include "about/frmsplash.h"
-#include "about/windowset.h"
+#include "gui/about/about.h"
+#include "gui/about/frmsplash.h"
+#include "gui/about/windowset.h"
+#include "gui/mymain.h"
 #include "mainwindowfixture.h"
-#include "mymain.h"
 #include "support/envoverride.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"

@@ -10,7 +10,7 @@
 
 #include <sys/wait.h>
 
-#include "run.h"
+#include "model/run.h"
 #include "support_test_helpers.h"
 
 namespace swat::test {

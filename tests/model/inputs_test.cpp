@@ -1,14 +1,14 @@
 // Reading the input files by their fixed columns and named entries.
 #include <gtest/gtest.h>
 
-#include "databases.h"
-#include "inputerror.h"
-#include "management.h"
+#include "model/databases.h"
+#include "model/inputerror.h"
+#include "model/management.h"
+#include "model/namedvalues.h"
+#include "model/soilfile.h"
+#include "model/textinput.h"
 #include "modelfolder.h"
-#include "namedvalues.h"
-#include "soilfile.h"
 #include "support/tempdir.h"
-#include "textinput.h"
 
 namespace swat {
 namespace {

@@ -1,10 +1,10 @@
 // Scheduled operations on the field's state.
-#include "operations.h"
+#include "model/operations.h"
 
 #include <gtest/gtest.h>
 
-#include "nutrients.h"
-#include "plant.h"
+#include "model/nutrients.h"
+#include "model/plant.h"
 
 namespace swat {
 namespace {

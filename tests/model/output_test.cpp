@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <map>
 
-#include "format.h"
-#include "run.h"
+#include "model/format.h"
+#include "model/run.h"
+#include "model/textinput.h"
 #include "support_test_helpers.h"
-#include "textinput.h"
 
 namespace swat::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numeric>
 
-#include "climate.h"
-#include "erosion.h"
-#include "nutrients.h"
-#include "runoff.h"
-#include "soilwater.h"
+#include "model/climate.h"
+#include "model/erosion.h"
+#include "model/nutrients.h"
+#include "model/runoff.h"
+#include "model/soilwater.h"
 
 namespace swat {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "erosion.h"
-#include "groundwater.h"
-#include "nutrients.h"
-#include "plant.h"
-#include "runoff.h"
-#include "snow.h"
+#include "model/erosion.h"
+#include "model/groundwater.h"
+#include "model/nutrients.h"
+#include "model/plant.h"
+#include "model/runoff.h"
+#include "model/snow.h"
 
 namespace swat {
 namespace {

@@ -1,6 +1,6 @@
 #include "support_test_helpers.h"
 
-#include "inputs.h"
+#include "model/inputs.h"
 
 namespace swat::test {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/simulation.h"
 #include "modelfolder.h"
-#include "simulation.h"
 #include "support/tempdir.h"
 
 namespace swat::test {

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "nutra/form1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "nutracalc.h"
+#include "nutra/nutracalc.h"
 
 #include <gtest/gtest.h>
 

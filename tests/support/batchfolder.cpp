@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
 #include "support/modeloutput.h"
 
 namespace zel::test {

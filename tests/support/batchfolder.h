@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/plan.h"
+#include "core/base/plan.h"
 #include "support/tempdir.h"
 
 namespace zel::test {

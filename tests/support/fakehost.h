@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
+#include "core/base/host.h"
 
 namespace zel::test {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/processcontrol.h"
+#include "core/platform/processcontrol.h"
 
 namespace zel::test {
 

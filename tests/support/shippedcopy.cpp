@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/textfile.h"
-#include "integrity/chkformat.h"
+#include "core/base/textfile.h"
+#include "core/integrity/chkformat.h"
 
 namespace zel::test {
 

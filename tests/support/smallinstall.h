@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/plan.h"
+#include "core/base/plan.h"
 #include "support/tempdir.h"
 
 namespace zel::test {

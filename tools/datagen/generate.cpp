@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/textfile.h"
 #include "basins.h"
+#include "core/base/textfile.h"
 #include "databases.h"
 #include "plans.h"
 #include "soils.h"

@@ -1,4 +1,4 @@
-#include "commands/batch.h"
+#include "cli/commands/batch.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/numeric.h"
-#include "platform/processcontrol.h"
-#include "tools/batchrun.h"
+#include "core/base/numeric.h"
+#include "core/platform/processcontrol.h"
+#include "core/run/batchrun.h"
 
 namespace zel::cli {
 namespace {

@@ -1,10 +1,10 @@
-#include "commands/check.h"
+#include "cli/commands/check.h"
 
 #include <cstdio>
 
-#include "app/planfile.h"
-#include "checks/formchecker.h"
-#include "commands.h"
+#include "cli/commands.h"
+#include "core/app/planfile.h"
+#include "core/checks/formchecker.h"
 
 namespace zel::cli {
 namespace {

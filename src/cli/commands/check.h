@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/session.h"
-#include "cliargs.h"
-#include "consolehost.h"
+#include "cli/cliargs.h"
+#include "cli/consolehost.h"
+#include "core/app/session.h"
 
 namespace zel::cli {
 

@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "commands/integrity_commands.h"
-#include "integrity/makechecklist.h"
+#include "cli/commands/integrity_commands.h"
+#include "core/integrity/makechecklist.h"
 
 namespace zel::cli {
 

@@ -1,10 +1,10 @@
-#include "commands/compare.h"
+#include "cli/commands/compare.h"
 
 #include <cstdio>
 #include <string>
 
-#include "results/comparison.h"
-#include "results/reportparts.h"
+#include "core/results/comparison.h"
+#include "core/results/reportparts.h"
 
 namespace zel::cli {
 namespace {

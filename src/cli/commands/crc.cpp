@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "commands/integrity_commands.h"
-#include "integrity/filecrc.h"
+#include "cli/commands/integrity_commands.h"
+#include "core/base/filecrc.h"
 
 namespace zel::cli {
 

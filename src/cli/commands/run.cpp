@@ -1,15 +1,15 @@
-#include "commands/run.h"
+#include "cli/commands/run.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "app/pipeline.h"
-#include "app/planfile.h"
-#include "platform/processcontrol.h"
-#include "results/figuretext.h"
-#include "results/reportparts.h"
+#include "core/app/planfile.h"
+#include "core/platform/processcontrol.h"
+#include "core/results/figuretext.h"
+#include "core/results/reportparts.h"
+#include "core/run/pipeline.h"
 
 namespace zel::cli {
 namespace {

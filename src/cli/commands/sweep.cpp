@@ -1,15 +1,15 @@
-#include "commands/sweep.h"
+#include "cli/commands/sweep.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/planfile.h"
-#include "integrity/checkintegrity.h"
-#include "swatin/fixedfield.h"
-#include "tools/batchrun.h"
-#include "tools/sweep.h"
+#include "core/app/planfile.h"
+#include "core/base/fixedfield.h"
+#include "core/integrity/checkintegrity.h"
+#include "core/run/batchrun.h"
+#include "core/tools/sweep.h"
 
 namespace zel::cli {
 namespace {

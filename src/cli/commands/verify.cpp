@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "commands/integrity_commands.h"
-#include "integrity/checkintegrity.h"
+#include "cli/commands/integrity_commands.h"
+#include "core/integrity/checkintegrity.h"
 
 namespace zel::cli {
 

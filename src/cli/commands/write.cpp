@@ -1,13 +1,13 @@
-#include "commands/write.h"
+#include "cli/commands/write.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include "app/binlock.h"
-#include "app/planfile.h"
-#include "app/session.h"
-#include "swatin/writeinputs.h"
+#include "core/app/planfile.h"
+#include "core/app/session.h"
+#include "core/run/binlock.h"
+#include "core/swatin/writeinputs.h"
 
 namespace zel::cli {
 

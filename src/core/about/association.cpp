@@ -1,4 +1,4 @@
-#include "about/association.h"
+#include "core/about/association.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/textfile.h"
-#include "platform/process.h"
+#include "core/base/textfile.h"
+#include "core/platform/process.h"
 
 // What the association records, value by value, and where it lands here
 // (files under the data home, except mimeapps.list under the config home):

@@ -1,6 +1,6 @@
-#include "app/accessories.h"
+#include "core/app/accessories.h"
 
-#include "platform/process.h"
+#include "core/platform/process.h"
 
 namespace zel {
 namespace {

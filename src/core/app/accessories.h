@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
 
 namespace zel {
 

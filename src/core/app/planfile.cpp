@@ -1,13 +1,13 @@
-#include "app/planfile.h"
+#include "core/app/planfile.h"
 
 #include <cfenv>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "app/numeric.h"
-#include "app/textfile.h"
-#include "app/version.h"
+#include "core/base/numeric.h"
+#include "core/base/textfile.h"
+#include "core/base/version.h"
 
 namespace zel {
 namespace {

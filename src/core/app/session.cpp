@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "core/app/session.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "swatin/dataset.h"
+#include "core/swatin/dataset.h"
 
 namespace zel {
 

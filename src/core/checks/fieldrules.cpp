@@ -1,6 +1,6 @@
-#include "checks/fieldrules.h"
+#include "core/checks/fieldrules.h"
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 
 namespace zel {
 namespace {

@@ -1,8 +1,8 @@
-#include "checks/formchecker.h"
+#include "core/checks/formchecker.h"
 
-#include "checks/fieldrules.h"
-#include "checks/monthwalk.h"
-#include "checks/yearrules.h"
+#include "core/checks/fieldrules.h"
+#include "core/checks/monthwalk.h"
+#include "core/checks/yearrules.h"
 
 namespace zel {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/host.h"
-#include "app/plan.h"
+#include "core/base/host.h"
+#include "core/base/plan.h"
 
 namespace zel {
 

@@ -1,6 +1,6 @@
-#include "checks/monthwalk.h"
+#include "core/checks/monthwalk.h"
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 
 namespace zel {
 namespace {

@@ -1,6 +1,6 @@
-#include "checks/yearrules.h"
+#include "core/checks/yearrules.h"
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 
 namespace zel {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/plan.h"
+#include "core/base/plan.h"
 
 namespace zel {
 

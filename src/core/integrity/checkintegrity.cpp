@@ -1,9 +1,9 @@
-#include "integrity/checkintegrity.h"
+#include "core/integrity/checkintegrity.h"
 
-#include "app/textfile.h"
-#include "integrity/chkformat.h"
-#include "integrity/expectedchk.h"
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
+#include "core/base/textfile.h"
+#include "core/integrity/chkformat.h"
+#include "core/integrity/expectedchk.h"
 
 namespace zel {
 namespace {

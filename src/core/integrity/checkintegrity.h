@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/host.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "integrity/chkformat.h"
+#include "core/integrity/chkformat.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "integrity/makechecklist.h"
+#include "core/integrity/makechecklist.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "app/textfile.h"
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
+#include "core/base/textfile.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "platform/editor.h"
+#include "core/platform/editor.h"
 
 namespace zel {
 

@@ -1,11 +1,11 @@
-#include "platform/process.h"
+#include "core/platform/process.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/processcontrol.h"
+#include "core/platform/processcontrol.h"
 
 namespace zel {
 

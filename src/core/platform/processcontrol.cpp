@@ -1,4 +1,4 @@
-#include "platform/processcontrol.h"
+#include "core/platform/processcontrol.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/process.h"
+#include "core/platform/process.h"
 
 extern char** environ;
 

@@ -1,4 +1,4 @@
-#include "results/comparison.h"
+#include "core/results/comparison.h"
 
 #include <algorithm>
 #include <array>
@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/choices.h"
-#include "app/pipeline.h"
-#include "app/planfile.h"
-#include "checks/formchecker.h"
-#include "integrity/checkintegrity.h"
-#include "results/figuretext.h"
-#include "results/reportparts.h"
-#include "tools/batchrun.h"
-#include "tools/sweep.h"
+#include "core/app/planfile.h"
+#include "core/base/choices.h"
+#include "core/checks/formchecker.h"
+#include "core/integrity/checkintegrity.h"
+#include "core/results/figuretext.h"
+#include "core/results/reportparts.h"
+#include "core/run/batchrun.h"
+#include "core/run/pipeline.h"
+#include "core/tools/sweep.h"
 
 namespace zel {
 namespace {

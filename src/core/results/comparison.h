@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
-#include "app/plan.h"
-#include "app/session.h"
-#include "results/reportfigures.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/base/plan.h"
+#include "core/results/reportfigures.h"
 
 namespace zel {
 

@@ -1,14 +1,14 @@
-#include "results/detailedreport.h"
+#include "core/results/detailedreport.h"
 
 #include <vector>
 
-#include "app/numeric.h"
-#include "app/textfile.h"
-#include "platform/editor.h"
-#include "results/monthlytable.h"
-#include "results/reportparts.h"
-#include "results/swatoutput.h"
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
+#include "core/base/numeric.h"
+#include "core/base/textfile.h"
+#include "core/platform/editor.h"
+#include "core/results/monthlytable.h"
+#include "core/results/reportparts.h"
+#include "core/results/swatoutput.h"
 
 namespace zel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/host.h"
-#include "app/session.h"
-#include "results/reportfigures.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/results/reportfigures.h"
 
 namespace zel {
 

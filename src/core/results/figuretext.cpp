@@ -1,7 +1,7 @@
-#include "results/figuretext.h"
+#include "core/results/figuretext.h"
 
-#include "results/reportparts.h"
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
+#include "core/results/reportparts.h"
 
 namespace zel {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "results/reportfigures.h"
+#include "core/results/reportfigures.h"
 
 namespace zel {
 

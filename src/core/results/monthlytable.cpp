@@ -1,6 +1,6 @@
-#include "results/monthlytable.h"
+#include "core/results/monthlytable.h"
 
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
 
 namespace zel {
 

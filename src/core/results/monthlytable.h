@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "results/swatoutput.h"
+#include "core/results/swatoutput.h"
 
 namespace zel {
 

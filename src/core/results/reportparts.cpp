@@ -1,13 +1,13 @@
-#include "results/reportparts.h"
+#include "core/results/reportparts.h"
 
 #include <cmath>
 #include <filesystem>
 #include <system_error>
 
-#include "app/numeric.h"
-#include "app/textfile.h"
-#include "app/version.h"
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
+#include "core/base/numeric.h"
+#include "core/base/textfile.h"
+#include "core/base/version.h"
 
 namespace zel {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/host.h"
-#include "app/plan.h"
-#include "app/session.h"
-#include "results/reportfigures.h"
-#include "results/swatresults.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/base/plan.h"
+#include "core/results/reportfigures.h"
+#include "core/results/swatresults.h"
 
 namespace zel {
 

@@ -1,9 +1,9 @@
-#include "results/summaryreport.h"
+#include "core/results/summaryreport.h"
 
-#include "platform/editor.h"
-#include "results/reportparts.h"
-#include "results/swatoutput.h"
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
+#include "core/platform/editor.h"
+#include "core/results/reportparts.h"
+#include "core/results/swatoutput.h"
 
 namespace zel {
 namespace {

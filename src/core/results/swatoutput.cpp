@@ -1,4 +1,4 @@
-#include "results/swatoutput.h"
+#include "core/results/swatoutput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/choices.h"
-#include "app/numeric.h"
-#include "app/textfile.h"
-#include "swatin/soilindex.h"
+#include "core/base/choices.h"
+#include "core/base/numeric.h"
+#include "core/base/textfile.h"
+#include "core/swatin/soilindex.h"
 
 namespace zel {
 namespace {

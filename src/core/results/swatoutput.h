@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/host.h"
-#include "app/session.h"
-#include "results/swatresults.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/results/swatresults.h"
 
 namespace zel {
 

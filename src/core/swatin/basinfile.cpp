@@ -1,10 +1,10 @@
-#include "swatin/basinfile.h"
+#include "core/swatin/basinfile.h"
 
 #include <string>
 
-#include "app/textfile.h"
-#include "swatin/fixedfield.h"
-#include "swatin/modelfile.h"
+#include "core/base/fixedfield.h"
+#include "core/base/textfile.h"
+#include "core/swatin/modelfile.h"
 
 namespace zel {
 namespace {

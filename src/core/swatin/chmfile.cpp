@@ -1,11 +1,11 @@
-#include "swatin/chmfile.h"
+#include "core/swatin/chmfile.h"
 
 #include <string>
 #include <vector>
 
-#include "swatin/fixedfield.h"
-#include "swatin/modelfile.h"
-#include "swatin/planvalue.h"
+#include "core/base/fixedfield.h"
+#include "core/swatin/modelfile.h"
+#include "core/swatin/planvalue.h"
 
 namespace zel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/host.h"
-#include "app/plan.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/base/plan.h"
 
 namespace zel {
 

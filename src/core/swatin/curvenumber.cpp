@@ -1,6 +1,6 @@
-#include "swatin/curvenumber.h"
+#include "core/swatin/curvenumber.h"
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 
 namespace zel {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/host.h"
-#include "app/plan.h"
-#include "app/session.h"
-#include "swatin/fixedfield.h"
+#include "core/app/session.h"
+#include "core/base/fixedfield.h"
+#include "core/base/host.h"
+#include "core/base/plan.h"
 
 namespace zel {
 

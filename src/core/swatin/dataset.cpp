@@ -1,9 +1,9 @@
-#include "swatin/dataset.h"
+#include "core/swatin/dataset.h"
 
 #include <array>
 #include <string_view>
 
-#include "swatin/modelfile.h"
+#include "core/swatin/modelfile.h"
 
 namespace zel {
 namespace {

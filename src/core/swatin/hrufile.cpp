@@ -1,12 +1,12 @@
-#include "swatin/hrufile.h"
+#include "core/swatin/hrufile.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "swatin/fixedfield.h"
-#include "swatin/modelfile.h"
-#include "swatin/planvalue.h"
+#include "core/base/fixedfield.h"
+#include "core/swatin/modelfile.h"
+#include "core/swatin/planvalue.h"
 
 namespace zel {
 namespace {

@@ -1,15 +1,15 @@
-#include "swatin/mgtfile.h"
+#include "core/swatin/mgtfile.h"
 
 #include <string>
 #include <vector>
 
-#include "app/choices.h"
-#include "swatin/curvenumber.h"
-#include "swatin/fixedfield.h"
-#include "swatin/mgtlayout.h"
-#include "swatin/modelfile.h"
-#include "swatin/planvalue.h"
-#include "swatin/soilindex.h"
+#include "core/base/choices.h"
+#include "core/base/fixedfield.h"
+#include "core/swatin/curvenumber.h"
+#include "core/swatin/mgtlayout.h"
+#include "core/swatin/modelfile.h"
+#include "core/swatin/planvalue.h"
+#include "core/swatin/soilindex.h"
 
 namespace zel {
 namespace {

@@ -1,9 +1,9 @@
-#include "swatin/modelfile.h"
+#include "core/swatin/modelfile.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/textfile.h"
+#include "core/base/textfile.h"
 
 namespace zel {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/host.h"
+#include "core/base/host.h"
 
 namespace zel {
 

@@ -1,9 +1,9 @@
-#include "swatin/planvalue.h"
+#include "core/swatin/planvalue.h"
 
 #include <cmath>
 #include <limits>
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 
 namespace zel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/host.h"
+#include "core/base/host.h"
 
 namespace zel {
 

@@ -1,11 +1,11 @@
-#include "swatin/soilfile.h"
+#include "core/swatin/soilfile.h"
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "app/choices.h"
-#include "swatin/modelfile.h"
+#include "core/base/choices.h"
+#include "core/swatin/modelfile.h"
 
 namespace zel {
 

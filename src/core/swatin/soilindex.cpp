@@ -1,6 +1,6 @@
-#include "swatin/soilindex.h"
+#include "core/swatin/soilindex.h"
 
-#include "app/textfile.h"
+#include "core/base/textfile.h"
 
 namespace zel {
 

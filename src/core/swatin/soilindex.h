@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/host.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
 
 namespace zel {
 

@@ -1,12 +1,12 @@
-#include "swatin/writeinputs.h"
+#include "core/swatin/writeinputs.h"
 
-#include "swatin/basinfile.h"
-#include "swatin/chmfile.h"
-#include "swatin/dataset.h"
-#include "swatin/hrufile.h"
-#include "swatin/mgtfile.h"
-#include "swatin/soilfile.h"
-#include "swatin/soilindex.h"
+#include "core/swatin/basinfile.h"
+#include "core/swatin/chmfile.h"
+#include "core/swatin/dataset.h"
+#include "core/swatin/hrufile.h"
+#include "core/swatin/mgtfile.h"
+#include "core/swatin/soilfile.h"
+#include "core/swatin/soilindex.h"
 
 namespace zel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/host.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
 
 namespace zel {
 

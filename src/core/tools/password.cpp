@@ -1,8 +1,8 @@
-#include "tools/password.h"
+#include "core/tools/password.h"
 
 #include <cstdlib>
 
-#include "app/textfile.h"
+#include "core/base/textfile.h"
 
 namespace zel {
 namespace {

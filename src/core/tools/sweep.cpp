@@ -1,4 +1,4 @@
-#include "tools/sweep.h"
+#include "core/tools/sweep.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,12 +7,12 @@
 #include <regex>
 #include <thread>
 
-#include "app/numeric.h"
-#include "app/pipeline.h"
-#include "checks/formchecker.h"
-#include "results/reportparts.h"
-#include "results/swatoutput.h"
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
+#include "core/base/numeric.h"
+#include "core/checks/formchecker.h"
+#include "core/results/reportparts.h"
+#include "core/results/swatoutput.h"
+#include "core/run/pipeline.h"
 
 namespace zel {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
-#include "app/plan.h"
-#include "app/session.h"
-#include "platform/processcontrol.h"
-#include "results/reportfigures.h"
-#include "tools/workerhost.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/base/plan.h"
+#include "core/platform/processcontrol.h"
+#include "core/results/reportfigures.h"
+#include "core/tools/workerhost.h"
 
 namespace zel {
 

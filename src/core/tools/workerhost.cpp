@@ -1,4 +1,4 @@
-#include "tools/workerhost.h"
+#include "core/tools/workerhost.h"
 
 #include <stdlib.h>
 

@@ -1,4 +1,4 @@
-#include "about/about.h"
+#include "gui/about/about.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "about/association.h"
-#include "resources.h"
+#include "core/about/association.h"
+#include "gui/resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "about/referencewindows.h"
+#include "gui/about/referencewindows.h"
 
 // One animal unit is a 1000 lb cow with or without a calf; the other kinds
 // and classes are given relative to her forage intake.

@@ -1,4 +1,4 @@
-#include "about/referencewindows.h"
+#include "gui/about/referencewindows.h"
 
 // Dry matter standing per inch of forage height, by stand density; the
 // planner multiplies by the height left to get MINF.

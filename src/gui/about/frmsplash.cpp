@@ -1,4 +1,4 @@
-#include "about/frmsplash.h"
+#include "gui/about/frmsplash.h"
 
 #include <QEvent>
 #include <QFont>
@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/version.h"
-#include "resources.h"
+#include "core/base/version.h"
+#include "gui/resources.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "about/referencewindows.h"
+#include "gui/about/referencewindows.h"
 
 // The height to leave behind so the stand regrows and persists.
 ReferenceWindow* makeRechigh() {

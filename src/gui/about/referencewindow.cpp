@@ -1,4 +1,4 @@
-#include "about/referencewindow.h"
+#include "gui/about/referencewindow.h"
 
 #include <QFont>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "about/referencewindow.h"
+#include "gui/about/referencewindow.h"
 
 // The three guidance windows, each built afresh when it is shown.
 ReferenceWindow* makeDryforage();  // Command1 "Back", Command2 opens rechigh

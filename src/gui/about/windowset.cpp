@@ -1,9 +1,9 @@
-#include "about/windowset.h"
+#include "gui/about/windowset.h"
 
 #include <QPushButton>
 
-#include "about/referencewindows.h"
-#include "about/showonce.h"
+#include "gui/about/referencewindows.h"
+#include "gui/about/showonce.h"
 
 WindowSet::WindowSet(const zel::Session& session, QObject* parent)
     : QObject(parent), session_(session) {}

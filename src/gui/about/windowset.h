@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QPointer>
 
-#include "about/about.h"
-#include "about/referencewindow.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "gui/about/about.h"
+#include "gui/about/referencewindow.h"
 
 // The small windows around the main window, one of each at most: showing an
 // open one brings it to the front; closing one discards it. They are

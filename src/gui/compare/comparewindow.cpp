@@ -1,4 +1,4 @@
-#include "compare/comparewindow.h"
+#include "gui/compare/comparewindow.h"
 
 #include <QApplication>
 #include <QChart>
@@ -15,10 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "busyguard.h"
-#include "results/charts.h"
-#include "results/figuretext.h"
-#include "results/reportparts.h"
+#include "core/results/figuretext.h"
+#include "core/results/reportparts.h"
+#include "gui/busyguard.h"
+#include "gui/results/charts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/host.h"
-#include "app/session.h"
-#include "results/comparison.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/results/comparison.h"
 
 class QChartView;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "results/charts.h"
+#include "gui/results/charts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

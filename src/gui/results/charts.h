@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "results/reportfigures.h"
+#include "core/results/reportfigures.h"
 
 class QChart;
 

@@ -1,4 +1,4 @@
-#include "results/reportdocument.h"
+#include "gui/results/reportdocument.h"
 
 #include <QChart>
 #include <QChartView>
@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/choices.h"
-#include "results/charts.h"
-#include "results/figuretext.h"
-#include "results/reportparts.h"
-#include "swatin/fixedfield.h"
+#include "core/base/choices.h"
+#include "core/base/fixedfield.h"
+#include "core/results/figuretext.h"
+#include "core/results/reportparts.h"
+#include "gui/results/charts.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "app/plan.h"
-#include "results/reportfigures.h"
-#include "results/resultspanel.h"
+#include "core/base/plan.h"
+#include "core/results/reportfigures.h"
+#include "gui/results/resultspanel.h"
 
 class QPagedPaintDevice;
 

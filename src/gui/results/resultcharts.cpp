@@ -1,11 +1,11 @@
-#include "results/resultcharts.h"
+#include "gui/results/resultcharts.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
 #include <QResizeEvent>
 
-#include "results/charts.h"
+#include "gui/results/charts.h"
 
 ResultCharts::ResultCharts(QWidget* parent) : QTabWidget(parent) {
   setObjectName("resultCharts");

@@ -2,7 +2,7 @@
 
 #include <QTabWidget>
 
-#include "results/reportfigures.h"
+#include "core/results/reportfigures.h"
 
 class QChartView;
 

@@ -1,11 +1,11 @@
-#include "results/resultspanel.h"
+#include "gui/results/resultspanel.h"
 
 #include <QFormLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "results/figuretext.h"
-#include "results/reportparts.h"
+#include "core/results/figuretext.h"
+#include "core/results/reportparts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "results/reportfigures.h"
+#include "core/results/reportfigures.h"
 
 class QLabel;
 

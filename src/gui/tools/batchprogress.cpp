@@ -1,8 +1,8 @@
-#include "tools/batchprogress.h"
+#include "gui/tools/batchprogress.h"
 
 #include <filesystem>
 
-#include "app/version.h"
+#include "core/base/version.h"
 
 BatchProgressDialog::~BatchProgressDialog() {
   delete dialog_;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "tools/batchrun.h"
+#include "core/run/batchrun.h"
 
 // The progress of a batch: n of count and the current file, counted in list
 // order however many plans run at once. The windows stay painted and refuse

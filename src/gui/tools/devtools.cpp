@@ -1,10 +1,10 @@
-#include "tools/devtools.h"
+#include "gui/tools/devtools.h"
 
 #include <QApplication>
 
-#include "about/windowset.h"
-#include "tools/frmlogin.h"
-#include "tools/sptools.h"
+#include "gui/about/windowset.h"
+#include "gui/tools/frmlogin.h"
+#include "gui/tools/sptools.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/host.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
 
 class FrmLogin;
 class SpTools;

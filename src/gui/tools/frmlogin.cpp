@@ -1,4 +1,4 @@
-#include "tools/frmlogin.h"
+#include "gui/tools/frmlogin.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tools/password.h"
+#include "core/tools/password.h"
 
 namespace {
 constexpr int kTriesAllowed = 3;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "app/host.h"
+#include "core/base/host.h"
 
 class QLineEdit;
 

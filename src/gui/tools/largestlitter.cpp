@@ -1,4 +1,4 @@
-#include "tools/largestlitter.h"
+#include "gui/tools/largestlitter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/numeric.h"
-#include "app/version.h"
-#include "busyguard.h"
-#include "integrity/checkintegrity.h"
-#include "tools/batchrun.h"
-#include "tools/sweep.h"
+#include "core/base/numeric.h"
+#include "core/base/version.h"
+#include "core/integrity/checkintegrity.h"
+#include "core/run/batchrun.h"
+#include "core/tools/sweep.h"
+#include "gui/busyguard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/sptools.h"
+#include "gui/tools/sptools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/choices.h"
-#include "busyguard.h"
-#include "integrity/makechecklist.h"
-#include "qthost.h"
-#include "tools/batchprogress.h"
-#include "tools/batchrun.h"
+#include "core/base/choices.h"
+#include "core/integrity/makechecklist.h"
+#include "core/run/batchrun.h"
+#include "gui/busyguard.h"
+#include "gui/qthost.h"
+#include "gui/tools/batchprogress.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/host.h"
-#include "app/session.h"
-#include "binding.h"
-#include "tools/batchrun.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/run/batchrun.h"
+#include "gui/binding.h"
 
 class QCheckBox;
 class QComboBox;

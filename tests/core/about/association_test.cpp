@@ -1,4 +1,4 @@
-#include "about/association.h"
+#include "core/about/association.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/process.h"
+#include "core/platform/process.h"
 #include "support/envoverride.h"
 #include "support/tempdir.h"
 

@@ -1,4 +1,4 @@
-#include "app/planfile.h"
+#include "core/app/planfile.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/textfile.h"
+#include "core/base/textfile.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <map>
 
-#include "app/binlock.h"
-#include "app/pipeline.h"
-#include "app/session.h"
+#include "core/app/session.h"
+#include "core/run/binlock.h"
+#include "core/run/pipeline.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/modeloutput.h"

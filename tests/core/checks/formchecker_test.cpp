@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "checks/formchecker.h"
+#include "core/checks/formchecker.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 

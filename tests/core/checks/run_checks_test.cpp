@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/pipeline.h"
+#include "core/run/pipeline.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/tempdir.h"

@@ -1,4 +1,4 @@
-#include "integrity/checkintegrity.h"
+#include "core/integrity/checkintegrity.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/textfile.h"
-#include "integrity/chkformat.h"
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
+#include "core/base/textfile.h"
+#include "core/integrity/chkformat.h"
 #include "support/fakehost.h"
 #include "support/tempdir.h"
 

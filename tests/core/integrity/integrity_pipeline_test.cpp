@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/pipeline.h"
+#include "core/run/pipeline.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"

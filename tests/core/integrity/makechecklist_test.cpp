@@ -1,4 +1,4 @@
-#include "integrity/makechecklist.h"
+#include "core/integrity/makechecklist.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/textfile.h"
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
+#include "core/base/textfile.h"
 #include "support/tempdir.h"
 
 namespace zel {

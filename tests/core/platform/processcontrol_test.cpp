@@ -1,4 +1,4 @@
-#include "platform/processcontrol.h"
+#include "core/platform/processcontrol.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

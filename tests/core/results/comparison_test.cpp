@@ -1,11 +1,11 @@
-#include "results/comparison.h"
+#include "core/results/comparison.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/planfile.h"
-#include "app/textfile.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
 #include "support/fakehost.h"
 #include "support/modeloutput.h"
 #include "support/smallinstall.h"

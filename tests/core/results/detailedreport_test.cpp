@@ -1,12 +1,12 @@
-#include "results/detailedreport.h"
+#include "core/results/detailedreport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/results/reportfixture.h"
-#include "results/summaryreport.h"
-#include "results/swatoutput.h"
+#include "core/results/summaryreport.h"
+#include "core/results/swatoutput.h"
 
 namespace zel {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "core/base/fixedfield.h"
+#include "core/results/detailedreport.h"
 #include "core/results/reportfixture.h"
-#include "results/detailedreport.h"
-#include "results/reportparts.h"
-#include "results/summaryreport.h"
-#include "swatin/fixedfield.h"
+#include "core/results/reportparts.h"
+#include "core/results/summaryreport.h"
 
 namespace zel {
 namespace {

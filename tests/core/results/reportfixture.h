@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "core/app/session.h"
 #include "support/fakehost.h"
 #include "support/modeloutput.h"
 #include "support/tempdir.h"

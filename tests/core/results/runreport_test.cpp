@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "app/pipeline.h"
 #include "core/results/reportfixture.h"
-#include "results/swatoutput.h"
+#include "core/results/swatoutput.h"
+#include "core/run/pipeline.h"
 #include "support/fakeprocesses.h"
 #include "support/smallinstall.h"
 

@@ -1,11 +1,11 @@
-#include "results/summaryreport.h"
+#include "core/results/summaryreport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/results/reportfixture.h"
-#include "results/swatoutput.h"
+#include "core/results/swatoutput.h"
 
 namespace zel {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/swatoutput.h"
+#include "core/results/swatoutput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "swatin/basinfile.h"
+#include "core/swatin/basinfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "swatin/chmfile.h"
+#include "core/swatin/chmfile.h"
 
 #include <gtest/gtest.h>
 

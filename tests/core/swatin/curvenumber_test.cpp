@@ -1,4 +1,4 @@
-#include "swatin/curvenumber.h"
+#include "core/swatin/curvenumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "swatin/dataset.h"
+#include "core/swatin/dataset.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/swatin/soilfile.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
-#include "swatin/soilfile.h"
 
 namespace zel {
 namespace {

@@ -1,4 +1,4 @@
-#include "swatin/hrufile.h"
+#include "core/swatin/hrufile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "swatin/mgtfile.h"
+#include "core/swatin/mgtfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "swatin/soilindex.h"
+#include "core/swatin/soilindex.h"
 
 #include <gtest/gtest.h>
 

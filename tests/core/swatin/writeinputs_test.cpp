@@ -1,4 +1,4 @@
-#include "swatin/writeinputs.h"
+#include "core/swatin/writeinputs.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pipeline.h"
+#include "core/run/pipeline.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/smallinstall.h"

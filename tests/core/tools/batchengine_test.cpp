@@ -4,13 +4,13 @@
 #include <map>
 #include <thread>
 
-#include "app/planfile.h"
+#include "core/app/planfile.h"
+#include "core/platform/processcontrol.h"
+#include "core/run/batchrun.h"
 #include "support/batchfolder.h"
-#include "platform/processcontrol.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
-#include "tools/batchrun.h"
 
 namespace zel {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/password.h"
+#include "core/tools/password.h"
 
 #include <gtest/gtest.h>
 

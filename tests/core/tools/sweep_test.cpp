@@ -1,10 +1,10 @@
-#include "tools/sweep.h"
+#include "core/tools/sweep.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "app/planfile.h"
+#include "core/app/planfile.h"
 #include "support/fakehost.h"
 #include "support/shippedcopy.h"
 #include "support/smallinstall.h"

@@ -19,11 +19,11 @@
 #include <deque>
 #include <filesystem>
 
-#include "compare/comparewindow.h"
-#include "mymain.h"
-#include "qthost.h"
-#include "results/resultcharts.h"
-#include "results/resultspanel.h"
+#include "gui/compare/comparewindow.h"
+#include "gui/mymain.h"
+#include "gui/qthost.h"
+#include "gui/results/resultcharts.h"
+#include "gui/results/resultspanel.h"
 #include "support/shippedcopy.h"
 #include "support/tempdir.h"
 

@@ -1,4 +1,4 @@
-#include "app/textfile.h"
+#include "core/base/textfile.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 #include <functional>
 #include <thread>
 
-#include "app/planfile.h"
-#include "results/swatoutput.h"
+#include "core/app/planfile.h"
+#include "core/results/swatoutput.h"
+#include "core/swatin/modelfile.h"
 #include "support/tempdir.h"
-#include "swatin/modelfile.h"
 
 namespace zel {
 namespace {

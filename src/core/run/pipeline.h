@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/host.h"
-#include "app/session.h"
-#include "platform/processcontrol.h"
-#include "results/reportfigures.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/platform/processcontrol.h"
+#include "core/results/reportfigures.h"
 
 namespace zel {
 

@@ -1,11 +1,11 @@
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 
 namespace zel {
 namespace {

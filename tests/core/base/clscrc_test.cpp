@@ -1,4 +1,4 @@
-#include "integrity/clscrc.h"
+#include "core/base/clscrc.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "integrity/crcfold.h"
+#include "core/base/crcfold.h"
 #include "support/refcrc.h"
 
 namespace zel {

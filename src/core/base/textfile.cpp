@@ -1,4 +1,4 @@
-#include "app/textfile.h"
+#include "core/base/textfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

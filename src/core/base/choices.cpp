@@ -1,4 +1,4 @@
-#include "app/choices.h"
+#include "core/base/choices.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "swatin/fixedfield.h"
+#include "core/base/fixedfield.h"
 
 #include <gtest/gtest.h>
 

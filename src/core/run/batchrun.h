@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/host.h"
-#include "app/session.h"
-#include "platform/processcontrol.h"
-#include "tools/batchlist.h"
+#include "core/app/session.h"
+#include "core/base/host.h"
+#include "core/platform/processcontrol.h"
+#include "core/run/batchlist.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "tools/batchlist.h"
+#include "core/run/batchlist.h"
 
 #include <gtest/gtest.h>
 

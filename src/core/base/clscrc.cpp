@@ -1,6 +1,6 @@
-#include "integrity/clscrc.h"
+#include "core/base/clscrc.h"
 
-#include "integrity/crcfold.h"
+#include "core/base/crcfold.h"
 
 namespace zel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/batchrun.h"
+#include "core/run/batchrun.h"
 
 namespace zel {
 

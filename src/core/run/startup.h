@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/plan.h"
+#include "core/base/plan.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "core/run/startup.h"
 
 namespace zel {
 

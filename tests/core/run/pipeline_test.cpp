@@ -1,9 +1,9 @@
-#include "app/pipeline.h"
+#include "core/run/pipeline.h"
 
 #include <gtest/gtest.h>
 
-#include "app/binlock.h"
-#include "results/swatoutput.h"
+#include "core/results/swatoutput.h"
+#include "core/run/binlock.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"

@@ -1,4 +1,4 @@
-#include "tools/batchparallel.h"
+#include "core/run/batchparallel.h"
 
 #include <atomic>
 #include <chrono>
@@ -12,9 +12,9 @@
 #include <system_error>
 #include <thread>
 
-#include "app/textfile.h"
-#include "tools/batchlist.h"
-#include "tools/workerhost.h"
+#include "core/base/textfile.h"
+#include "core/run/batchlist.h"
+#include "core/tools/workerhost.h"
 
 namespace zel {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/binlock.h"
+#include "core/run/binlock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "app/host.h"
+#include "core/base/host.h"
 
 namespace zel {
 

@@ -1,10 +1,10 @@
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/textfile.h"
-#include "integrity/clscrc.h"
+#include "core/base/clscrc.h"
+#include "core/base/textfile.h"
 
 namespace zel {
 

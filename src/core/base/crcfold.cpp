@@ -1,4 +1,4 @@
-#include "integrity/crcfold.h"
+#include "core/base/crcfold.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>

@@ -1,8 +1,8 @@
-#include "app/startup.h"
+#include "core/run/startup.h"
 
 #include <gtest/gtest.h>
 
-#include "app/plan.h"
+#include "core/base/plan.h"
 
 namespace zel {
 namespace {

@@ -1,17 +1,17 @@
-#include "tools/batchrun.h"
+#include "core/run/batchrun.h"
 
 #include <filesystem>
 #include <limits>
 #include <system_error>
 #include <thread>
 
-#include "app/pipeline.h"
-#include "app/planfile.h"
-#include "app/textfile.h"
-#include "checks/formchecker.h"
-#include "integrity/checkintegrity.h"
-#include "tools/batchlist.h"
-#include "tools/batchparallel.h"
+#include "core/app/planfile.h"
+#include "core/base/textfile.h"
+#include "core/checks/formchecker.h"
+#include "core/integrity/checkintegrity.h"
+#include "core/run/batchlist.h"
+#include "core/run/batchparallel.h"
+#include "core/run/pipeline.h"
 
 namespace zel {
 namespace {

@@ -1,10 +1,10 @@
-#include "tools/batchrun.h"
+#include "core/run/batchrun.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/binlock.h"
+#include "core/run/binlock.h"
 #include "support/batchfolder.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"

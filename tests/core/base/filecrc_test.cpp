@@ -1,4 +1,4 @@
-#include "integrity/filecrc.h"
+#include "core/base/filecrc.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "integrity/clscrc.h"
+#include "core/base/clscrc.h"
 #include "support/refcrc.h"
 #include "support/tempdir.h"
 

@@ -1,15 +1,15 @@
-#include "app/pipeline.h"
+#include "core/run/pipeline.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "app/binlock.h"
-#include "checks/formchecker.h"
-#include "integrity/checkintegrity.h"
-#include "results/detailedreport.h"
-#include "results/summaryreport.h"
-#include "results/swatoutput.h"
-#include "swatin/writeinputs.h"
+#include "core/checks/formchecker.h"
+#include "core/integrity/checkintegrity.h"
+#include "core/results/detailedreport.h"
+#include "core/results/summaryreport.h"
+#include "core/results/swatoutput.h"
+#include "core/run/binlock.h"
+#include "core/swatin/writeinputs.h"
 
 namespace zel {
 
