@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/app/planfile.h"
-#include "core/results/comparison.h"
+#include "core/run/comparison.h"
 #include "core/run/pipeline.h"
-#include "mymain.h"
+#include "gui/mymain.h"
 #include "support/fakehost.h"
 #include "support/shippedcopy.h"
 #include "support/tempdir.h"

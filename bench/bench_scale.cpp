@@ -24,7 +24,7 @@
 #include "core/app/session.h"
 #include "core/platform/process.h"
 #include "core/run/batchrun.h"
-#include "core/tools/sweep.h"
+#include "core/run/sweep.h"
 #include "support/batchfolder.h"
 #include "support/modeloutput.h"
 #include "support/tempdir.h"

@@ -4,7 +4,7 @@
 
 #include "model/inputerror.h"
 #include "model/textinput.h"
-#include "swatin/mgtlayout.h"
+#include "core/base/mgtlayout.h"
 
 namespace swat {
 

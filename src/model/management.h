@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "swatin/mgtlayout.h"
+#include "core/base/mgtlayout.h"
 
 namespace swat {
 

@@ -13,7 +13,7 @@
 
 #include "core/app/planfile.h"
 #include "core/run/batchrun.h"
-#include "core/tools/sweep.h"
+#include "core/run/sweep.h"
 #include "mainwindowfixture.h"
 #include "support/shippedcopy.h"
 

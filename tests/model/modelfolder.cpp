@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "support/fakehost.h"
-#include "swatin/chmfile.h"
-#include "swatin/hrufile.h"
-#include "swatin/mgtfile.h"
+#include "core/swatin/chmfile.h"
+#include "core/swatin/hrufile.h"
+#include "core/swatin/mgtfile.h"
 
 namespace swat::test {
 

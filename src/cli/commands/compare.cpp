@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/results/comparison.h"
+#include "core/run/comparison.h"
 #include "core/results/reportparts.h"
 
 namespace zel::cli {

@@ -9,7 +9,7 @@
 #include "core/base/fixedfield.h"
 #include "core/integrity/checkintegrity.h"
 #include "core/run/batchrun.h"
-#include "core/tools/sweep.h"
+#include "core/run/sweep.h"
 
 namespace zel::cli {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/app/planfile.h"
 #include "core/app/session.h"
+#include "core/run/workfolder.h"
 #include "core/run/binlock.h"
 #include "core/swatin/writeinputs.h"
 

@@ -14,7 +14,7 @@
 
 #include "core/base/textfile.h"
 #include "core/run/batchlist.h"
-#include "core/tools/workerhost.h"
+#include "core/run/workerhost.h"
 
 namespace zel {
 namespace {

@@ -1,4 +1,5 @@
 #include "core/run/pipeline.h"
+#include "core/run/workfolder.h"
 
 #include <filesystem>
 #include <system_error>

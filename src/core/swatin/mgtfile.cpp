@@ -6,7 +6,7 @@
 #include "core/base/choices.h"
 #include "core/base/fixedfield.h"
 #include "core/swatin/curvenumber.h"
-#include "core/swatin/mgtlayout.h"
+#include "core/base/mgtlayout.h"
 #include "core/swatin/modelfile.h"
 #include "core/swatin/planvalue.h"
 #include "core/swatin/soilindex.h"

@@ -6,7 +6,7 @@
 
 #include "core/app/session.h"
 #include "core/base/host.h"
-#include "core/results/comparison.h"
+#include "core/run/comparison.h"
 
 class QChartView;
 class QLabel;

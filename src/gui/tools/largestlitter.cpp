@@ -15,7 +15,7 @@
 #include "core/base/version.h"
 #include "core/integrity/checkintegrity.h"
 #include "core/run/batchrun.h"
-#include "core/tools/sweep.h"
+#include "core/run/sweep.h"
 #include "gui/busyguard.h"
 
 namespace {

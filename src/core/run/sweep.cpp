@@ -1,4 +1,4 @@
-#include "core/tools/sweep.h"
+#include "core/run/sweep.h"
 
 #include <algorithm>
 #include <atomic>

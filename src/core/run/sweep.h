@@ -9,7 +9,7 @@
 #include "core/base/plan.h"
 #include "core/platform/processcontrol.h"
 #include "core/results/reportfigures.h"
-#include "core/tools/workerhost.h"
+#include "core/run/workerhost.h"
 
 namespace zel {
 

@@ -1,4 +1,4 @@
-#include "core/tools/workerhost.h"
+#include "core/run/workerhost.h"
 
 #include <stdlib.h>
 

@@ -1,4 +1,4 @@
-#include "core/results/comparison.h"
+#include "core/run/comparison.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include "core/results/reportparts.h"
 #include "core/run/batchrun.h"
 #include "core/run/pipeline.h"
-#include "core/tools/sweep.h"
+#include "core/run/sweep.h"
 
 namespace zel {
 namespace {

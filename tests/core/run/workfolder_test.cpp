@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/app/session.h"
+#include "core/run/workfolder.h"
 #include "core/run/binlock.h"
 #include "core/run/pipeline.h"
 #include "support/fakehost.h"

@@ -1,4 +1,4 @@
-#include "core/results/comparison.h"
+#include "core/run/comparison.h"
 
 #include <gtest/gtest.h>
 
