@@ -108,8 +108,8 @@ struct BatchFolder {
 
 void BM_Batch(benchmark::State& state, bool failingChecks, int tp, int highout) {
   BatchFolder folder(failingChecks);
-  folder.session.options.TP = tp;
-  folder.session.options.Highout = highout;
+  folder.session.options.integrityCheckOn = tp;
+  folder.session.options.highDetailOutput = highout;
   TimingHost host;
   double total = 0;
   double cpu = 0;
@@ -144,13 +144,13 @@ void BM_Step(benchmark::State& state, int step) {
   TimingHost host;
   const std::string plan = folder.plans.file("plan007.zel");
   const std::string out = folder.plans.file("plan007.out");
-  zel::loadbatchplan(s, plan, nullptr);
+  zel::loadBatchPlan(s, plan, nullptr);
   zel::writeModelInputs(s, host, false);
   zel::runProgramAndWait(s.modelOverride, {}, s.bin());
   for (auto _ : state) {
     switch (step) {
       case 0: {
-        zel::loadbatchplan(s, plan, nullptr);
+        zel::loadBatchPlan(s, plan, nullptr);
         benchmark::DoNotOptimize(zel::checkbatch(s.plan));
         zel::BinLock lock;
         lock.tryAcquire(s.bin());

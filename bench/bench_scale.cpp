@@ -75,7 +75,7 @@ void copyInstallation(const zel::test::TempAppDir& app) {
 zel::Plan shippedPlan(const std::string& name) {
   zel::Session s;
   std::string error;
-  if (!zel::loadbatchplan(s, std::string(ZEL_STAGED_APPDIR) + "/plans/" + name + ".zel", &error)) {
+  if (!zel::loadBatchPlan(s, std::string(ZEL_STAGED_APPDIR) + "/plans/" + name + ".zel", &error)) {
     std::fprintf(stderr, "cannot load %s: %s\n", name.c_str(), error.c_str());
     std::exit(1);
   }
@@ -122,7 +122,7 @@ void realModelBatch() {
     for (int jobs : {1, 2}) {
       zel::Session session;
       session.appDir = app.path();
-      session.options.TP = tp;
+      session.options.integrityCheckOn = tp;
       session.plan.ALLP = "2";
       double seconds = 0;
       const zel::BatchResult r = runBatch(session, folder.path(), jobs, &seconds);
@@ -152,7 +152,7 @@ long peakKilobytes(int count) {
   if (pid == 0) {
     zel::Session session;
     session.appDir = app.path();
-    session.options.TP = 0;
+    session.options.integrityCheckOn = 0;
     session.modelOverride = app.file("stand-in-model");
     const zel::BatchResult r = runBatch(session, folder.path(), 2, &seconds);
     rusage u{};
@@ -175,7 +175,7 @@ void maxLitterRuns() {
     for (int month : {0, 4}) {
       zel::Session session;
       session.appDir = app.path();
-      session.options.TP = 0;
+      session.options.integrityCheckOn = 0;
       session.plan = shippedPlan("north-pasture");
       session.plan.ALLP = "2";
       QuietHost host;

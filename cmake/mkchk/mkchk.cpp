@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> lines;
   for (const std::string& rel : rels) {
-    auto crc = zel::readablecrc(appDir + "/" + rel);
+    auto crc = zel::fileCrcText(appDir + "/" + rel);
     if (!crc) {
       std::fprintf(stderr, "zel_mkchk: cannot read %s/%s\n", appDir.c_str(), rel.c_str());
       return 1;
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zel_mkchk: %s\n", error.c_str());
     return 1;
   }
-  auto own = zel::readablecrc(chkPath);
+  auto own = zel::fileCrcText(chkPath);
   if (!own) {
     std::fprintf(stderr, "zel_mkchk: cannot read back %s\n", chkPath.c_str());
     return 1;

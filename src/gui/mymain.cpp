@@ -383,7 +383,7 @@ void MyMain::command(const std::function<void()>& body) {
 void MyMain::onRun() {
   BusyGuard::Scope busy;
   const zel::RunResult r = zel::runswat(session_, host_, windowProcesses());
-  myhide_->setText(q(session_.myhide));
+  myhide_->setText(q(session_.curveNumberText));
   if (r.reportWritten && r.figures.hasTable) {
     showFigures(r.figures);
   } else if (r.checks != 0) {
@@ -487,7 +487,7 @@ void MyMain::undoStockset() {
 
 void MyMain::refreshFromPlan() {
   bindings_.refresh();
-  if (myhide_) myhide_->setText(q(session_.myhide));
+  if (myhide_) myhide_->setText(q(session_.curveNumberText));
   if (results_) onPlanEdited();
 }
 
@@ -711,7 +711,7 @@ ReportContent reportContent(const zel::Session& session, const ResultsPanel& res
   c.plan = ranPlan;
   c.figures = *results.figures();
   c.info = results.info();
-  c.curveNumber = QString::fromStdString(session.myhide);
+  c.curveNumber = QString::fromStdString(session.curveNumberText);
   return c;
 }
 

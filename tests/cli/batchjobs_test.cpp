@@ -34,7 +34,7 @@ void writeUnseenPlans(const test::TempDir& folder) {
     Session s;
     std::string error;
     ASSERT_TRUE(
-        loadbatchplan(s, std::string(ZEL_TEST_APPDIR) + "/plans/" + shipped + ".zel", &error))
+        loadBatchPlan(s, std::string(ZEL_TEST_APPDIR) + "/plans/" + shipped + ".zel", &error))
         << error;
     for (const char* stp : {"15", "80", "240"}) {
       for (const char* lp : {"0", "60", "150"}) {

@@ -30,7 +30,7 @@ struct CliSweepTest : ::testing::Test {
   std::string runTotalP(const std::string& lp, const std::string& stp, const std::string& ln = {}) {
     Session s;
     std::string error;
-    EXPECT_TRUE(loadbatchplan(s, plan, &error));
+    EXPECT_TRUE(loadBatchPlan(s, plan, &error));
     s.plan.months[3].LP = lp;
     if (!ln.empty()) s.plan.months[3].LN = ln;
     s.plan.STP = stp;
@@ -84,7 +84,7 @@ TEST_F(CliSweepTest, MaxLitterAnswersAndSaysWhenNoRateFits) {
   EXPECT_EQ(std::stoi(m[4]), std::stoi(m[1]) + 1);
   Session own;
   std::string error;
-  ASSERT_TRUE(loadbatchplan(own, plan, &error));
+  ASSERT_TRUE(loadBatchPlan(own, plan, &error));
   // N goes with the litter in April's own ratio.
   const MonthRow& april = own.plan.months[3];
   const double n = std::stoi(m[1]) * toNumber(april.LN) / toNumber(april.LP);

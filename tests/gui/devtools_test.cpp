@@ -183,9 +183,9 @@ TEST_F(OptionsWindowTest, ShowsAndEditsTheOneToolOptions) {
     EXPECT_TRUE(labels.contains(l)) << l;
 
   QTest::mouseClick(child<QCheckBox>(options(), "FC"), Qt::LeftButton);
-  EXPECT_EQ(session.options.FC, 0);
+  EXPECT_EQ(session.options.inputChecksOn, 0);
   QTest::mouseClick(child<QCheckBox>(options(), "Highout"), Qt::LeftButton);
-  EXPECT_EQ(session.options.Highout, 1);
+  EXPECT_EQ(session.options.highDetailOutput, 1);
   simtype->setEditText("My own weather");
   EXPECT_EQ(session.options.SIMTYPE, "My own weather");
   caltype->setCurrentIndex(3);
@@ -221,7 +221,7 @@ TEST_F(OptionsWindowTest, DoneCopiesTheAllocationEvenAnUneditedZero) {
 
 TEST_F(OptionsWindowTest, ReopeningShowsOptionsChangedElsewhere) {
   options()->close();
-  session.options.TP = 0;
+  session.options.integrityCheckOn = 0;
   session.options.cnoverride = "80";
   tools.showLogin();
   tryPassword("marbled");

@@ -26,9 +26,9 @@ struct LargestLitterTest : zel::test::MainWindowFixture {
   void SetUp() override {
     zel::test::copyShippedFiles(ZEL_TEST_APPDIR, app);
     MainWindowFixture::SetUp();
-    session.options.TP = 0;
+    session.options.integrityCheckOn = 0;
     std::string error;
-    ASSERT_TRUE(zel::loadbatchplan(
+    ASSERT_TRUE(zel::loadBatchPlan(
         session, std::string(ZEL_TEST_APPDIR) + "/plans/north-pasture.zel", &error));
   }
 };

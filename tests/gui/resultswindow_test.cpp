@@ -129,7 +129,7 @@ TEST_F(ResultsWindowTest, TitleNamesThePlanAndMarksChanges) {
   EXPECT_TRUE(window->windowTitle().startsWith("field.zel - "));
   zel::Session reread;
   reread.appDir = app.path();
-  ASSERT_TRUE(zel::loadbatchplan(reread, path, nullptr));
+  ASSERT_TRUE(zel::loadBatchPlan(reread, path, nullptr));
   EXPECT_EQ(reread.plan.Owner, "B");
   EXPECT_EQ(window->recentPlans().front().toStdString(), path);
 }
@@ -169,7 +169,7 @@ TEST_F(ResultsWindowTest, SaveFirstSavesThenLoads) {
   window->action("actionOpen")->trigger();
   ASSERT_TRUE(app.exists("plans/kept.zel"));
   zel::Session reread;
-  ASSERT_TRUE(zel::loadbatchplan(reread, app.file("plans/kept.zel"), nullptr));
+  ASSERT_TRUE(zel::loadBatchPlan(reread, app.file("plans/kept.zel"), nullptr));
   EXPECT_EQ(reread.plan.Owner, "Kept");
   EXPECT_EQ(session.plan.Owner, zel::test::soundPlan().Owner);
   EXPECT_TRUE(window->windowTitle().startsWith("other.zel - "));
@@ -195,7 +195,7 @@ TEST_F(ResultsWindowTest, AllCanBeUndoneUntilARateIsEdited) {
 }
 
 TEST_F(ResultsWindowTest, ACheckErrorFocusesItsFieldAndIsNamedInTheStatusBox) {
-  session.options.TP = 0;
+  session.options.integrityCheckOn = 0;
   session.plan = zel::test::soundPlan();
   session.plan.months[2].LP = "lots";
   window->refreshFromPlan();

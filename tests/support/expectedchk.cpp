@@ -14,7 +14,7 @@ namespace zel {
 const char* expectedListChecksum() {
 #ifdef ZEL_TEST_APPDIR
   static const std::string staged =
-      readablecrc(std::string(ZEL_TEST_APPDIR) + "/CHK").value_or("no staged CHK");
+      fileCrcText(std::string(ZEL_TEST_APPDIR) + "/CHK").value_or("no staged CHK");
   return staged.c_str();
 #else
   return "no staged CHK";

@@ -32,7 +32,7 @@ int interactiveCheck(const std::string& path, Session& session, ConsoleHost& hos
 
 int batchCheck(const std::string& path, Session& session, ConsoleHost& host) {
   std::string error;
-  if (!loadbatchplan(session, path, &error)) {
+  if (!loadBatchPlan(session, path, &error)) {
     host.message("The plan file " + path + " cannot be loaded: " + error, Icon::Critical,
                  Buttons::Ok, {});
     return kPlanFailed;

@@ -12,7 +12,7 @@ int runCrc(const CliArgs& args, Session&, ConsoleHost&) {
   }
   int status = kDone;
   for (const std::string& file : args.args) {
-    auto crc = readablecrc(file);
+    auto crc = fileCrcText(file);
     if (!crc) {
       std::fprintf(stderr, "error: cannot read %s\n", file.c_str());
       status = kFileError;

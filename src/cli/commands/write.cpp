@@ -33,7 +33,7 @@ int writeCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
     return kPlanFailed;
   }
   if (!writeModelInputs(session, host, true)) return kPlanFailed;
-  std::printf("CN2: %s\n", session.myhide.c_str());
+  std::printf("CN2: %s\n", session.curveNumberText.c_str());
   printOptionsInForce(args);
   return kDone;
 }

@@ -134,7 +134,7 @@ bool loadplan(Session& session, Host& host, const std::string& path) {
   return true;
 }
 
-bool loadbatchplan(Session& session, const std::string& path, std::string* error) {
+bool loadBatchPlan(Session& session, const std::string& path, std::string* error) {
   auto lines = readTextLines(path, kLinesCurrent);
   if (!lines) {
     if (error) *error = "the file cannot be opened";

@@ -37,7 +37,7 @@ std::vector<std::string> planFileLines(const Plan& plan, const std::string& stat
 bool loadplan(Session& session, Host& host, const std::string& path);
 
 // The batch run's loader: the same file layout, no message, no status.
-bool loadbatchplan(Session& session, const std::string& path, std::string* error);
+bool loadBatchPlan(Session& session, const std::string& path, std::string* error);
 
 // Writes the plan file completely or not at all: an earlier file of that name
 // stays whole when the save fails.

@@ -12,7 +12,7 @@ struct Session {
   std::string appDir;  // no trailing "/"
   Plan plan;
   ToolOptions options;
-  std::string myhide = "Label46";
+  std::string curveNumberText = "Label46";
   // A model program to start instead of bin/swat2000.exe (zel-cli --model).
   std::string modelOverride;
   // Seconds the model may run before it is ended (zel-cli --timeout); 0: no limit.

@@ -18,7 +18,7 @@ std::string crctext(uint32_t crc) {
   return text;
 }
 
-std::optional<std::string> readablecrc(const std::string& path) {
+std::optional<std::string> fileCrcText(const std::string& path) {
   if (path.empty()) return std::nullopt;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::string> readablecrc(const std::string& path) {
 }
 
 std::string filecrc(const std::string& path) {
-  return readablecrc(path).value_or(std::string());
+  return fileCrcText(path).value_or(std::string());
 }
 
 }  // namespace zel

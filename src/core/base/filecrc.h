@@ -12,7 +12,7 @@ std::string crctext(uint32_t crc);
 
 // The checksum text of a whole file. Nothing when path is not a regular file
 // that can be read (a folder, a device or a pipe could hang or mislead).
-std::optional<std::string> readablecrc(const std::string& path);
+std::optional<std::string> fileCrcText(const std::string& path);
 
 // The checksum text of a whole file; empty for an empty path (no file is
 // touched) and for a file that cannot be read.

@@ -12,7 +12,7 @@ bool entryFails(const Session& session, const ChkFields& f) {
   if (!f.hasComma) return true;
   auto rel = chkPathBeneath(f.path);
   if (!rel) return true;
-  auto crc = readablecrc(session.appDir + "/" + *rel);
+  auto crc = fileCrcText(session.appDir + "/" + *rel);
   return !crc || *crc != f.crc;
 }
 
@@ -22,7 +22,7 @@ int checkintegrity(const Session& session, Host& host, const std::string& expect
   host.setStatus("Checking File Intregrity");
   int failures = 0;
   const std::string chk = session.appDir + "/" + kChkName;
-  auto own = readablecrc(chk);
+  auto own = fileCrcText(chk);
   if (!own || *own != expected) ++failures;
 
   // A wrong list is still read in full: its entries count like a good list's.

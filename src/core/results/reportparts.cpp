@@ -92,7 +92,7 @@ std::vector<std::string> reportHeadLines(const Session& session, const Stamp& st
       "Field Area (acres): " + p.Area,
       "Field Slope (%): " + p.slope,
       "Soil Type: " + p.Soil + "  Hydrologic Group " + hydrologicGroup,
-      "Curve Number: " + session.myhide,
+      "Curve Number: " + session.curveNumberText,
       "Forage Type: " + p.Forage,
       "Soil Test P (ppm): " + p.STP,
       "Minimum Standing Forage (lb/acre): " + p.MINF,

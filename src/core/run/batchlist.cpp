@@ -6,7 +6,7 @@
 
 namespace zel {
 
-FolderListing listbatchfolder(const std::string& folder, std::size_t limit) {
+FolderListing listBatchFolder(const std::string& folder, std::size_t limit) {
   namespace fs = std::filesystem;
   FolderListing listing;
   std::vector<std::string> files;

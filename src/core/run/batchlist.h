@@ -18,7 +18,7 @@ struct FolderListing {
 // The files of folder (every plain file, hidden ones too; no sub-folders),
 // as full paths sorted by name so that a batch runs in a reproducible order.
 // Beyond limit names the rest are left out and only counted.
-FolderListing listbatchfolder(const std::string& folder, std::size_t limit = kBatchListLimit);
+FolderListing listBatchFolder(const std::string& folder, std::size_t limit = kBatchListLimit);
 
 // A name is run as a plan when its last three characters are exactly "zel".
 bool isBatchPlanName(const std::string& name);

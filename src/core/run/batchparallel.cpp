@@ -57,15 +57,15 @@ Done runOne(Session& session, ProcessControl& processes, const std::string& name
     fs::remove(monthly, ec);
     // Only a run that reached the management writer sets the note; the
     // others leave the one of the plan before them in the list.
-    const std::string noteBefore = session.myhide;
-    session.myhide.clear();
+    const std::string noteBefore = session.curveNumberText;
+    session.curveNumberText.clear();
     d.outcome = runbatchfile(session, host, processes, name);
     if (host.loaded) d.plan = session.plan;
-    if (session.myhide.empty())
-      session.myhide = noteBefore;
+    if (session.curveNumberText.empty())
+      session.curveNumberText = noteBefore;
     else
-      d.myhide = session.myhide;
-    if (session.options.Highout == 1) d.monthly = readTextLines(monthly);
+      d.curveNumberText = session.curveNumberText;
+    if (session.options.highDetailOutput == 1) d.monthly = readTextLines(monthly);
   } catch (const std::exception& e) {
     host.message(std::string("The plan could not be run: ") + e.what(), Icon::Critical, Buttons::Ok,
                  {});
@@ -180,7 +180,7 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
           session.plan = std::move(*d.plan);
           host.planChanged();
         }
-        if (d.myhide) session.myhide = *d.myhide;
+        if (d.curveNumberText) session.curveNumberText = *d.curveNumberText;
         for (const Message& m : d.messages) host.message(m.text, m.icon, m.buttons, m.title);
         tallyBatchOutcome(result, d.outcome);
         if (d.monthly) lastMonthly = std::move(d.monthly);

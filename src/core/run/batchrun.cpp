@@ -25,7 +25,7 @@ void writeErrorFile(Host& host, const std::string& path, const std::string& prob
 // Writers, model and report, with bin held from the first write to the report.
 BatchPlanOutcome runmodel(Session& session, Host& host, ProcessControl& processes,
                           const std::string& outputPath) {
-  const RunResult r = runmodelandreport(session, host, processes, outputPath, /*showStatus=*/false);
+  const RunResult r = runModelAndReport(session, host, processes, outputPath, /*showStatus=*/false);
   if (r.cancelled) return BatchPlanOutcome::Cancelled;
   if (r.writersFailed || r.workFolderFailed) return BatchPlanOutcome::WritersStopped;
   return r.reportWritten ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
@@ -155,7 +155,7 @@ BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& proc
     writeErrorFile(host, outputPath, problem);
     return BatchPlanOutcome::ErrorFile;
   }
-  const int integrity = session.options.TP == 1 ? checkintegrity(session, host) : 0;
+  const int integrity = session.options.integrityCheckOn == 1 ? checkintegrity(session, host) : 0;
   // The batch's own progress text stays in the status box.
   host.setStatus(saved);
   if (integrity != 0) return BatchPlanOutcome::IntegrityFailed;
@@ -166,7 +166,7 @@ BatchPlanOutcome runbatchfile(Session& session, Host& host, ProcessControl& proc
                               const std::string& path) {
   const std::string outputPath = batchOutputPath(path);
   std::string error;
-  if (loadbatchplan(session, path, &error)) {
+  if (loadBatchPlan(session, path, &error)) {
     host.planChanged();
     return runbatchplan(session, host, processes, outputPath);
   }
@@ -187,7 +187,7 @@ BatchResult runbatch(Session& session, Host& host, ProcessControl& processes,
   // The whole folder is listed before the first plan runs, so reports written
   // beside the plans never join the batch.
   FolderListing listing =
-      listbatchfolder(folder, settings.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
+      listBatchFolder(folder, settings.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
                                                       : settings.listLimit);
   if (!listing.readable) {
     host.message("The folder " + folder + " cannot be read.", Icon::Critical);

@@ -185,7 +185,7 @@ ComparedPlan comparedPlanFromFile(const std::string& path, const std::string& al
   Session s;
   s.plan.ALLP = allocation;
   std::string error;
-  if (!loadbatchplan(s, path, &error)) {
+  if (!loadBatchPlan(s, path, &error)) {
     c.problem = "The plan file cannot be loaded: " + error;
     c.stop = ComparedPlan::Stop::Plan;
   }
@@ -276,8 +276,8 @@ void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>
   // them. Its status texts are not the planner's: the status box (saved with
   // a plan) keeps what it showed.
   const std::string status = host.status();
-  const int integrity = session.options.TP == 1 ? checkintegrity(session, host) : 0;
-  if (session.options.TP == 1) host.setStatus(status);
+  const int integrity = session.options.integrityCheckOn == 1 ? checkintegrity(session, host) : 0;
+  if (session.options.integrityCheckOn == 1) host.setStatus(status);
   if (integrity != 0) {
     for (auto& p : plans)
       if (p.problem.empty()) {
@@ -292,7 +292,7 @@ void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>
     ComparedPlan& p = plans[i];
     if (!p.problem.empty()) continue;
     Plan checked = p.plan;
-    const std::string problem = session.options.FC == 1 ? checkbatch(checked) : std::string();
+    const std::string problem = session.options.inputChecksOn == 1 ? checkbatch(checked) : std::string();
     if (!problem.empty()) {
       p.problem = problem;
       p.stop = ComparedPlan::Stop::Plan;

@@ -37,7 +37,7 @@ std::string lastLines(const std::string& text, std::size_t count, std::size_t ma
 
 }  // namespace
 
-ProcessOutcome runandwait(Host& host, ProcessControl& processes, const ProcessRequest& request) {
+ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes, const ProcessRequest& request) {
   ProcessOutcome outcome;
   host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
     outcome = processes.run(request, cancel);
@@ -63,19 +63,19 @@ RunResult runswat(Session& session, Host& host, ProcessControl& processes,
   RunResult result;
   const ToolOptions& opt = session.options;
 
-  if (opt.TP == 1) result.integrity = checkintegrity(session, host);
+  if (opt.integrityCheckOn == 1) result.integrity = checkintegrity(session, host);
 
   // The input checks run whatever the integrity check found.
-  if (opt.FC == 1) result.checks = checkentries(session.plan, host);
+  if (opt.inputChecksOn == 1) result.checks = checkentries(session.plan, host);
 
   // Both guards ran and told the planner themselves; the run adds no message.
   if (result.integrity != 0 || result.checks != 0) return result;
 
-  return runmodelandreport(session, host, processes,
+  return runModelAndReport(session, host, processes,
                            reportPath.empty() ? session.inWork("output.txt") : reportPath, true);
 }
 
-RunResult runmodelandreport(Session& session, Host& host, ProcessControl& processes,
+RunResult runModelAndReport(Session& session, Host& host, ProcessControl& processes,
                             const std::string& reportPath, bool showStatus) {
   RunResult result;
   auto folderFailed = [&](const std::string& error) {
@@ -123,7 +123,7 @@ RunResult runmodelandreport(Session& session, Host& host, ProcessControl& proces
   if (showStatus) host.setStatus("Wait one Moment, SWAT Running");
   ProcessRequest request{modelProgram(session), {}, session.work(), std::nullopt};
   if (session.modelTimeLimit > 0) request.timeLimit = std::chrono::seconds(session.modelTimeLimit);
-  result.model = runandwait(host, processes, request);
+  result.model = runOrTellUnableToStart(host, processes, request);
   result.modelStarted = result.model.started;
   if (showStatus) host.setStatus("Run Complete");
 
@@ -135,7 +135,7 @@ RunResult runmodelandreport(Session& session, Host& host, ProcessControl& proces
   }
 
   // Still under the lock: the report reads the model's output in the working folder.
-  result.reportWritten = session.options.Highout == 1
+  result.reportWritten = session.options.highDetailOutput == 1
                              ? detailedreport(session, host, reportPath, &result.figures)
                              : summaryreport(session, host, reportPath, &result.figures);
   result.incompleteRun = result.figures.incompleteRun;

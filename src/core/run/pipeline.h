@@ -11,7 +11,7 @@ namespace zel {
 
 // Runs the program of the request and waits for it to end, which the planner
 // can cancel; tells the planner when it cannot be started.
-ProcessOutcome runandwait(Host& host, ProcessControl& processes, const ProcessRequest& request);
+ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes, const ProcessRequest& request);
 
 // The incomplete-run message for a model that did not succeed, followed by
 // how it ended and the last lines of its error output.
@@ -41,7 +41,7 @@ std::string modelProgram(const Session& session);
 // texts (the batch shows none). A model that does not succeed (cannot start,
 // ends by a signal or with a status other than 0, is cancelled or reaches
 // the session's time limit) is an incomplete run: no report.
-RunResult runmodelandreport(Session& session, Host& host, ProcessControl& processes,
+RunResult runModelAndReport(Session& session, Host& host, ProcessControl& processes,
                             const std::string& reportPath, bool showStatus);
 
 // The run of the RUN button. reportPath empty: output.txt in the working folder

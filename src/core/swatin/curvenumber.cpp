@@ -64,14 +64,14 @@ FieldValue choosecn2(Session& session, Host& host, std::string_view group) {
   const std::string& override = session.options.cnoverride;
   if (!override.empty()) {
     host.message("Curve number overide in effect, CN2 set to " + override);
-    session.myhide = override;
+    session.curveNumberText = override;
     return override;
   }
   const Plan& plan = session.plan;
   const double score =
       conditionScore(grazedMonths(plan.months), static_cast<double>(toSingle(plan.MINF)));
-  const double cn2 = tableCN2(group, score, session.options.CNSmooth == 1);
-  session.myhide = plainNumber(cn2);
+  const double cn2 = tableCN2(group, score, session.options.smoothCurveNumbers == 1);
+  session.curveNumberText = plainNumber(cn2);
   return cn2;
 }
 

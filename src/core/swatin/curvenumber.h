@@ -24,7 +24,7 @@ double conditionScore(int grazed, double minForage);
 double tableCN2(std::string_view group, double score, bool smooth);
 
 // The curve number of the run: tableCN2 for the plan and options, or the
-// override text as typed (with its message) when one is set. Sets myhide to
+// override text as typed (with its message) when one is set. Sets curveNumberText to
 // the text the reports print. MINF and the stocking rates must hold numbers.
 FieldValue choosecn2(Session& session, Host& host, std::string_view group);
 

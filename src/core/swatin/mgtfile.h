@@ -37,7 +37,7 @@ struct MgtInputs {
 // the field when a forage kind is unknown or an amount is not a number.
 std::optional<MgtInputs> readMgtInputs(const Plan& plan, Host& host);
 
-// Looks up the soil's hydrologic group, chooses CN2 (setting myhide) and
+// Looks up the soil's hydrologic group, chooses CN2 (setting curveNumberText) and
 // writes 000010001.mgt in the working folder. False (after an error box) when the plan cannot
 // be used, the soil index cannot be read or the file cannot be written.
 bool writemgt(Session& session, Host& host);

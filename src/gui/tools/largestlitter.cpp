@@ -66,7 +66,7 @@ void LargestLitterDialog::find() {
   BusyGuard::Scope busy;
   result_->setText("Running the model…");
   result_->repaint();
-  if (session_.options.TP == 1 && zel::checkintegrity(session_, host_) > 0) {
+  if (session_.options.integrityCheckOn == 1 && zel::checkintegrity(session_, host_) > 0) {
     result_->setText("The installation failed its integrity check.");
     return;
   }

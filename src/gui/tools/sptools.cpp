@@ -34,10 +34,10 @@ SpTools::SpTools(zel::Session& session, zel::Host& host, QWidget* parent)
 
   auto* features = new QGroupBox("Enable Features");
   auto* fv = new QVBoxLayout(features);
-  fv->addWidget(checkField("TP", "Tamper Prevention", &zel::ToolOptions::TP));
-  fv->addWidget(checkField("FC", "Check For Improper Input", &zel::ToolOptions::FC));
-  fv->addWidget(checkField("CNSmooth", "Smooth CN2 Transitions", &zel::ToolOptions::CNSmooth));
-  fv->addWidget(checkField("Highout", "High Detail Output", &zel::ToolOptions::Highout));
+  fv->addWidget(checkField("TP", "Tamper Prevention", &zel::ToolOptions::integrityCheckOn));
+  fv->addWidget(checkField("FC", "Check For Improper Input", &zel::ToolOptions::inputChecksOn));
+  fv->addWidget(checkField("CNSmooth", "Smooth CN2 Transitions", &zel::ToolOptions::smoothCurveNumbers));
+  fv->addWidget(checkField("Highout", "High Detail Output", &zel::ToolOptions::highDetailOutput));
   auto* left = new QVBoxLayout;
   left->addWidget(features);
   left->addWidget(new QLabel("Weather and Simulation Period"));

@@ -152,7 +152,7 @@ TEST(PlanFile, Version1IsConvertedInteractively) {
 
     Session b;
     std::string error;
-    ASSERT_TRUE(loadbatchplan(b, dir.file("old.zel"), &error)) << error;
+    ASSERT_TRUE(loadBatchPlan(b, dir.file("old.zel"), &error)) << error;
     EXPECT_EQ(b.plan.STP, c.batch);
     EXPECT_EQ(b.plan.Soil, "     ALLEGHENY");
   }
@@ -194,7 +194,7 @@ TEST(PlanFile, EveryFailureLeavesThePlanUntouched) {
     EXPECT_NE(host.messages[0].text.find(where), std::string::npos);
     EXPECT_EQ(host.status(), "Ready");
     std::string error;
-    EXPECT_FALSE(loadbatchplan(s, dir.file("bad.zel"), &error));
+    EXPECT_FALSE(loadBatchPlan(s, dir.file("bad.zel"), &error));
     EXPECT_EQ(s.plan, before);
   }
   test::FakeHost host;
@@ -280,7 +280,7 @@ TEST(PlanFile, Version1SoilTestPBeyondSinglePrecisionIsRefused) {
                                          " cannot be loaded: line 10: the soil test phosphorus \"" +
                                          stp + "\" is too large");
     std::string error;
-    EXPECT_FALSE(loadbatchplan(s, dir.file("old.zel"), &error));
+    EXPECT_FALSE(loadBatchPlan(s, dir.file("old.zel"), &error));
   }
 }
 

@@ -64,11 +64,11 @@ TEST(FileCrc, NothingToReadGivesNoText) {
   EXPECT_EQ(filecrc(""), "");
   EXPECT_EQ(filecrc(dir.file("missing")), "");
   EXPECT_EQ(filecrc(dir.path()), "");
-  EXPECT_FALSE(readablecrc(dir.file("missing")));
-  EXPECT_FALSE(readablecrc(dir.path()));
-  EXPECT_FALSE(readablecrc("/dev/zero"));  // never read a device whole
+  EXPECT_FALSE(fileCrcText(dir.file("missing")));
+  EXPECT_FALSE(fileCrcText(dir.path()));
+  EXPECT_FALSE(fileCrcText("/dev/zero"));  // never read a device whole
   dir.write("empty.txt", "");
-  EXPECT_EQ(readablecrc(dir.file("empty.txt")), "0");
+  EXPECT_EQ(fileCrcText(dir.file("empty.txt")), "0");
 }
 
 TEST(FileCrc, AgreesWithBitwiseReferenceOnFiles) {

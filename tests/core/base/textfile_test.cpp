@@ -234,7 +234,7 @@ TEST(TextFile, HugeFilesAreReadOnlyAsFarAsNeeded) {
     try {
       Session session;
       std::string error;
-      const bool loaded = loadbatchplan(session, dir.file("huge"), &error);
+      const bool loaded = loadBatchPlan(session, dir.file("huge"), &error);
       const bool hay = readHayHarvest(dir.file("huge")).has_value();
       ::_exit(!loaded && !hay ? 0 : 2);
     } catch (...) {

@@ -18,7 +18,7 @@ struct RunChecksTest : ::testing::Test {
 
   void SetUp() override {
     session.appDir = app.path();
-    session.options.TP = 0;
+    session.options.integrityCheckOn = 0;
     processes.onRun = [](const ProcessRequest&) { return test::FakeProcesses::succeeded(); };
     // A fresh plan: no owner, so the checks stop it.
   }
@@ -41,7 +41,7 @@ TEST_F(RunChecksTest, APlanFailingTheChecksStopsBeforeTheModel) {
 }
 
 TEST_F(RunChecksTest, ChecksOffSkipsThem) {
-  session.options.FC = 0;
+  session.options.inputChecksOn = 0;
   RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.checks, 0);
   EXPECT_FALSE(checked());

@@ -28,8 +28,8 @@ struct IntegrityRunTest : ::testing::Test {
   Session session;
   void SetUp() override {
     session.appDir = app.path();
-    session.options.TP = 1;
-    session.options.FC = 0;
+    session.options.integrityCheckOn = 1;
+    session.options.inputChecksOn = 0;
     // The writers run before the model and need an installation and a plan.
     test::writeSmallInstall(app);
     session.plan = test::writablePlan();
@@ -65,7 +65,7 @@ TEST_F(IntegrityRunTest, TheShippedFilesPassAndTheRunGoesOn) {
 }
 
 TEST_F(IntegrityRunTest, WithoutTamperPreventionNothingIsChecked) {
-  session.options.TP = 0;
+  session.options.integrityCheckOn = 0;
   RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.integrity, 0);
   EXPECT_TRUE(r.modelStarted);

@@ -24,9 +24,9 @@ struct ReportFixture : ::testing::Test {
 
   void SetUp() override {
     session.appDir = app.path();
-    session.options.TP = 0;
-    session.options.FC = 0;
-    session.myhide = "74";
+    session.options.integrityCheckOn = 0;
+    session.options.inputChecksOn = 0;
+    session.curveNumberText = "74";
     Plan& p = session.plan;
     p.Owner = "Ann Owner";
     p.planmaker = "Pat Planner";

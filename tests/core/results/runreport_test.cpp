@@ -45,7 +45,7 @@ TEST_F(RunReportTest, SummaryAfterTheModel) {
 }
 
 TEST_F(RunReportTest, DetailedWhenHighoutIsTicked) {
-  session.options.Highout = 1;
+  session.options.highDetailOutput = 1;
   RunResult r = runswat(session, host, processes, app.file("plans/field.out"));
   EXPECT_TRUE(r.reportWritten);
   EXPECT_TRUE(app.exists("plans/field.out"));

@@ -15,7 +15,7 @@ TEST(BatchListTest, ListsEveryFileSortedByNameButNoFolders) {
   std::filesystem::create_directories(dir.file("sub.zel"));
   std::filesystem::create_symlink(dir.file("notes.txt"), dir.file("link.zel"));
   std::filesystem::create_symlink(dir.file("gone"), dir.file("broken.zel"));
-  const FolderListing listing = listbatchfolder(dir.path());
+  const FolderListing listing = listBatchFolder(dir.path());
   EXPECT_TRUE(listing.readable);
   const std::vector<std::string> expected = {dir.file(".hidden"),  dir.file("a.ZEL"),
                                              dir.file("b.zel"),    dir.file("c.zel"),
@@ -23,22 +23,22 @@ TEST(BatchListTest, ListsEveryFileSortedByNameButNoFolders) {
   EXPECT_EQ(listing.names, expected);
   EXPECT_EQ(listing.found, expected.size());
   // A folder named with its trailing "/" gives the same paths.
-  EXPECT_EQ(listbatchfolder(dir.path() + "/").names, expected);
+  EXPECT_EQ(listBatchFolder(dir.path() + "/").names, expected);
 }
 
 TEST(BatchListTest, StopsAtTheLimitAndCountsTheRest) {
   test::TempDir dir;
   for (const char* name : {"d", "a", "c", "b"}) dir.write(name, "");
-  const FolderListing listing = listbatchfolder(dir.path(), 3);
+  const FolderListing listing = listBatchFolder(dir.path(), 3);
   EXPECT_EQ(listing.names, (std::vector<std::string>{dir.file("a"), dir.file("b"), dir.file("c")}));
   EXPECT_EQ(listing.found, 4U);
 }
 
 TEST(BatchListTest, EmptyAndMissingFolders) {
   test::TempDir dir;
-  EXPECT_TRUE(listbatchfolder(dir.path()).names.empty());
-  EXPECT_TRUE(listbatchfolder(dir.path()).readable);
-  const FolderListing missing = listbatchfolder(dir.file("none"));
+  EXPECT_TRUE(listBatchFolder(dir.path()).names.empty());
+  EXPECT_TRUE(listBatchFolder(dir.path()).readable);
+  const FolderListing missing = listBatchFolder(dir.file("none"));
   EXPECT_FALSE(missing.readable);
   EXPECT_TRUE(missing.names.empty());
 }

@@ -29,7 +29,7 @@ struct BatchRunTest : ::testing::Test {
 
   void SetUp() override {
     session.appDir = app.path();
-    session.options.TP = 0;
+    session.options.integrityCheckOn = 0;
     test::writeSmallInstall(app);
     session.modelOverride = test::writeStagedModel(app);
   }
@@ -95,7 +95,7 @@ TEST_F(BatchRunTest, UpperCaseExtensionIsSkippedAndOldReportsAreReplaced) {
 TEST_F(BatchRunTest, AProblemGivesTheTwoLineFileAndNoModelRunWhateverFC) {
   for (int fc : {1, 0}) {
     SCOPED_TRACE(fc);
-    session.options.FC = fc;
+    session.options.inputChecksOn = fc;
     plan("a.zel", "");
     folder.write("a.out", "an older report that is longer than the error file");
     Plan yg = test::batchPlan();
@@ -135,7 +135,7 @@ TEST_F(BatchRunTest, Version1PlanRunsWithItsConvertedSoilTestPhosphorus) {
 }
 
 TEST_F(BatchRunTest, HighDetailOutputWritesTheDetailedReport) {
-  session.options.Highout = 1;
+  session.options.highDetailOutput = 1;
   plan("a.zel");
   runfolder(session, host, processes, folder.path());
   EXPECT_EQ(folder.read("a.out").rfind("Created ", 0), 0U);
@@ -171,7 +171,7 @@ TEST_F(BatchRunTest, AFileThatIsNoPlanGetsAnErrorFileNamingTheProblem) {
 }
 
 TEST_F(BatchRunTest, FailedIntegrityCheckWritesNothingAndRestoresTheStatus) {
-  session.options.TP = 1;  // the temporary install has no CHK
+  session.options.integrityCheckOn = 1;  // the temporary install has no CHK
   host.setStatus("Before the batch");
   plan("a.zel");
   plan("b.zel");

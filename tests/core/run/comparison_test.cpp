@@ -130,7 +130,7 @@ struct ComparisonRun : ::testing::Test {
                                        1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
     test::writeScript(app.file("bin/swat2000.exe"), "cp " + app.file("staged/basins.sbs") + " .");
     session.appDir = app.path();
-    session.options.TP = 0;
+    session.options.integrityCheckOn = 0;
     session.plan = test::soundPlan();
     session.plan.ALLP = "2";
   }
@@ -169,7 +169,7 @@ TEST_F(ComparisonRun, EachPlanInItsOwnFolderAndBinUntouched) {
 }
 
 TEST_F(ComparisonRun, TheIntegrityCheckRunsOnceAndLeavesTheStatusBox) {
-  session.options.TP = 1;  // the small installation has no checksum list: the check fails
+  session.options.integrityCheckOn = 1;  // the small installation has no checksum list: the check fails
   host.setStatus("Load Complete Version 2.0 ---");
   std::vector<ComparedPlan> plans(2);
   for (auto& p : plans) p.plan = session.plan;

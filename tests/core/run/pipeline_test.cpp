@@ -21,8 +21,8 @@ struct PipelineTest : ::testing::Test {
 
   void SetUp() override {
     session.appDir = app.path();
-    session.options.TP = 0;
-    session.options.FC = 0;
+    session.options.integrityCheckOn = 0;
+    session.options.inputChecksOn = 0;
     // The writers run before the model and need an installation and a plan.
     test::writeSmallInstall(app);
     session.plan = test::writablePlan();

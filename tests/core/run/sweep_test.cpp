@@ -96,10 +96,10 @@ struct MaxLitterTest : ::testing::Test {
   void SetUp() override {
     test::copyShippedFiles(ZEL_TEST_APPDIR, app);
     session.appDir = app.path();
-    session.options.TP = 0;
+    session.options.integrityCheckOn = 0;
     std::string error;
     ASSERT_TRUE(
-        loadbatchplan(session, std::string(ZEL_TEST_APPDIR) + "/plans/north-pasture.zel", &error))
+        loadBatchPlan(session, std::string(ZEL_TEST_APPDIR) + "/plans/north-pasture.zel", &error))
         << error;
   }
   static std::string allocationText(double lbPerAcre) {

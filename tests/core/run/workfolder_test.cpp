@@ -46,8 +46,8 @@ struct WorkFolderTest : ::testing::Test {
                       "seen=$(ls); pwd > where.txt; echo \"$seen\" > seen.txt; cp " +
                           app.file("staged") + "/* .");
     session.appDir = app.path();
-    session.options.TP = 0;
-    session.options.FC = 0;
+    session.options.integrityCheckOn = 0;
+    session.options.inputChecksOn = 0;
     session.plan = test::writablePlan();
     session.plan.ALLP = "20";
   }

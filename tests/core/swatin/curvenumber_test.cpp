@@ -15,7 +15,7 @@ Session planWith(int grazed, const std::string& minf, int smooth) {
   Session s;
   for (int i = 0; i < grazed; ++i) s.plan.months[static_cast<std::size_t>(i)].GR = "0.5";
   s.plan.MINF = minf;
-  s.options.CNSmooth = smooth;
+  s.options.smoothCurveNumbers = smooth;
   return s;
 }
 
@@ -25,7 +25,7 @@ struct Example {
   const char* minf;
   int smooth;  // -1: either setting
   double cn2;
-  const char* myhide;
+  const char* curveNumberText;
 };
 
 TEST(CurveNumber, WorkedExamples) {
@@ -43,7 +43,7 @@ TEST(CurveNumber, WorkedExamples) {
       FieldValue cn2 = choosecn2(s, host, e.group);
       ASSERT_TRUE(std::holds_alternative<double>(cn2));
       EXPECT_NEAR(std::get<double>(cn2), e.cn2, 1e-9) << e.group << " " << e.minf << " " << smooth;
-      EXPECT_EQ(s.myhide, e.myhide) << e.group << " " << e.minf << " " << smooth;
+      EXPECT_EQ(s.curveNumberText, e.curveNumberText) << e.group << " " << e.minf << " " << smooth;
       EXPECT_TRUE(host.messages.empty());
     }
   }
@@ -104,7 +104,7 @@ TEST(CurveNumber, UnknownGroupCountsAsZero) {
     Session s = planWith(6, "650", 1);
     test::FakeHost host;
     EXPECT_DOUBLE_EQ(std::get<double>(choosecn2(s, host, group)), -5) << group;
-    EXPECT_EQ(s.myhide, "-5");
+    EXPECT_EQ(s.curveNumberText, "-5");
   }
 }
 
@@ -115,7 +115,7 @@ TEST(CurveNumber, OverrideIsTakenAsTypedAndTold) {
     test::FakeHost host;
     FieldValue cn2 = choosecn2(s, host, "B");
     EXPECT_EQ(cn2, FieldValue(std::string(text)));
-    EXPECT_EQ(s.myhide, text);
+    EXPECT_EQ(s.curveNumberText, text);
     ASSERT_EQ(host.messages.size(), 1U);
     EXPECT_EQ(host.messages[0].text,
               std::string("Curve number overide in effect, CN2 set to ") + text);

@@ -51,13 +51,13 @@ struct MgtTest : ::testing::Test {
 
 TEST_F(MgtTest, TheWorkedExampleByteForByte) {
   session.plan.Soil = "BaB  BATES";  // group C
-  session.options.CNSmooth = 0;
+  session.options.smoothCurveNumbers = 0;
   session.plan.months[0].LN = "100";
   session.plan.months[0].LP = "80";
   session.plan.months[1].GR = "0.5";
   session.plan.months[4].hay = 1;
   ASSERT_TRUE(writemgt(session, host));
-  EXPECT_EQ(session.myhide, "74");
+  EXPECT_EQ(session.curveNumberText, "74");
   const std::string line2 = "0  1   0   0    0.00    0.00    0.00  560.54    0.00   74.00    1.00";
   const std::string planting =
       "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00074.000";
@@ -83,7 +83,7 @@ TEST_F(MgtTest, PlanWithoutOperationsHasSixteenLines) {
                "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00053.000");
   ASSERT_EQ(expected.size(), 16U);
   EXPECT_EQ(written(), test::crlfText(expected));
-  EXPECT_EQ(session.myhide, "53");
+  EXPECT_EQ(session.curveNumberText, "53");
 }
 
 TEST_F(MgtTest, NutrientPairsHayAndGrazingLines) {
@@ -148,7 +148,7 @@ TEST_F(MgtTest, SmoothedCurveNumberShowsItsDecimals) {
   const std::string text = written();
   EXPECT_NE(text.find("   55.40    1.00\r\n"), std::string::npos);
   EXPECT_NE(text.find("99.00055.400\r\n"), std::string::npos);
-  EXPECT_EQ(session.myhide, "55.4");
+  EXPECT_EQ(session.curveNumberText, "55.4");
 }
 
 TEST_F(MgtTest, SoilListedTwiceTakesTheLaterGroup) {
@@ -156,7 +156,7 @@ TEST_F(MgtTest, SoilListedTwiceTakesTheLaterGroup) {
   session.plan.MINF = "300";
   session.plan.months[8].GR = "1";
   ASSERT_TRUE(writemgt(session, host));
-  EXPECT_EQ(session.myhide, "81");
+  EXPECT_EQ(session.curveNumberText, "81");
   EXPECT_NE(written().find("   81.00    1.00\r\n"), std::string::npos);
 }
 
@@ -164,7 +164,7 @@ TEST_F(MgtTest, SoilNotInTheIndexGoesOnWithMinusFive) {
   session.plan.Soil = "Choose a Soil";
   ASSERT_TRUE(writemgt(session, host));
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Hygroup for soil not found."});
-  EXPECT_EQ(session.myhide, "-5");
+  EXPECT_EQ(session.curveNumberText, "-5");
   const std::string text = written();
   EXPECT_NE(text.find("    0.00-00005.00    1.00\r\n"), std::string::npos);
   EXPECT_NE(text.find("99.000-05.000\r\n"), std::string::npos);
@@ -188,7 +188,7 @@ TEST_F(MgtTest, MessagesComeBeforeTheFileIsWritten) {
             (std::vector<std::string>{"Hygroup for soil not found.",
                                       "Curve number overide in effect, CN2 set to 70"}));
   EXPECT_EQ(watching.fileThere, (std::vector<bool>{false, false}));
-  EXPECT_EQ(session.myhide, "70");
+  EXPECT_EQ(session.curveNumberText, "70");
 }
 
 TEST_F(MgtTest, UnusableEntriesStopWithoutWriting) {

@@ -28,8 +28,8 @@ struct WriteInputsTest : ::testing::Test {
     test::writeSmallInstall(app);
     session.appDir = app.path();
     session.plan = test::writablePlan();
-    session.options.TP = 0;
-    session.options.FC = 0;
+    session.options.integrityCheckOn = 0;
+    session.options.inputChecksOn = 0;
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(WriteInputsTest, WritesTheWholeSetInOrder) {
   const std::string basin = app.read("bin/Basins.BSN");
   EXPECT_NE(basin.find("\r\n           0.162    | Modified"), std::string::npos);
   EXPECT_NE(basin.find("ZEL.BSN line 10\r\n"), std::string::npos);
-  EXPECT_EQ(session.myhide, "53");
+  EXPECT_EQ(session.curveNumberText, "53");
 }
 
 TEST_F(WriteInputsTest, BatchFormShowsNoStatus) {

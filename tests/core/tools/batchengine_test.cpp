@@ -30,7 +30,7 @@ struct Seen {
   std::vector<std::string> messages;
   std::vector<std::string> progress;
   std::string lastOwner;
-  std::string myhide;
+  std::string curveNumberText;
 };
 
 // One installation, one folder of plans of every kind, run one plan after
@@ -69,8 +69,8 @@ struct BatchEngineTest : ::testing::Test {
   Seen run(const test::TempDir& folder, BatchSettings settings, int highout = 0, int tp = 0) {
     Session session;
     session.appDir = app.path();
-    session.options.TP = tp;
-    session.options.Highout = highout;
+    session.options.integrityCheckOn = tp;
+    session.options.highDetailOutput = highout;
     session.modelOverride = app.file("slow-model");
     session.plan.ALLP = "3";
     test::FakeHost host;
@@ -84,7 +84,7 @@ struct BatchEngineTest : ::testing::Test {
     seen.result = runbatch(session, host, systemProcesses(), folder.path(), settings, progress);
     seen.messages = host.messageTexts();
     seen.lastOwner = session.plan.Owner;
-    seen.myhide = session.myhide;
+    seen.curveNumberText = session.curveNumberText;
     return seen;
   }
 };
@@ -110,7 +110,7 @@ TEST_F(BatchEngineTest, SeveralAtOnceGiveTheFilesMessagesAndProgressOfOneAtATime
     EXPECT_EQ(b.messages, a.messages);
     EXPECT_EQ(b.progress, a.progress);
     EXPECT_EQ(b.lastOwner, a.lastOwner);
-    EXPECT_EQ(b.myhide, a.myhide);
+    EXPECT_EQ(b.curveNumberText, a.curveNumberText);
     EXPECT_EQ(b.result.count, a.result.count);
     EXPECT_EQ(b.result.plans, a.result.plans);
     EXPECT_EQ(b.result.reports, a.result.reports);
@@ -156,8 +156,8 @@ TEST_F(BatchEngineTest, ThePlanAndItsCurveNumberNoteAreThoseOfTheLastPlanRun) {
     test::TempDir other;
     test::writePlanFile(other.file("b.zel"), test::batchPlan("Bates"));
     const Seen alone = run(other, BatchSettings{});
-    EXPECT_EQ(s.myhide, alone.myhide);
-    EXPECT_NE(s.myhide, "Label46");
+    EXPECT_EQ(s.curveNumberText, alone.curveNumberText);
+    EXPECT_NE(s.curveNumberText, "Label46");
     EXPECT_EQ(s.lastOwner, "");
   }
 }
@@ -221,7 +221,7 @@ TEST_F(BatchEngineTest, ShardsTogetherRunEveryPlanOnce) {
   for (int i = 0; i < 7; ++i)
     test::writePlanFile(folder.file("p" + std::to_string(i) + ".zel"), test::batchPlan());
   folder.write("notes.txt", "");
-  const FolderListing listing = listbatchfolder(folder.path());
+  const FolderListing listing = listBatchFolder(folder.path());
   std::vector<std::string> all;
   std::vector<std::size_t> sizes;
   for (int k = 1; k <= 3; ++k) {
