@@ -11,7 +11,8 @@ namespace zel::cli {
 // Exit statuses of zel-cli.
 enum Exit : int {
   kDone = 0,
-  kFileError = 1,  // a file named on the command line could not be read or written
+  kFileError = 1,  // a file could not be read or written: one named on the command line,
+                   // or the report (a folder that cannot be written to, say)
   kPlanFailed = 2,
   kIntegrityFailed = 3,
   kIncompleteRun = 4,

@@ -14,9 +14,6 @@
 namespace zel::cli {
 namespace {
 
-// A report could not be written for a reason outside the model (a folder
-// that cannot be written to, say).
-constexpr int kReportFailed = 1;
 
 void printFigures(const ReportFigures& f) {
   std::printf("Total P: %s lb/acre/year\n", figureText(f.totalP, "0.00").c_str());
@@ -55,7 +52,7 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
     return kIncompleteRun;
   }
   if (r.incompleteRun) return kIncompleteRun;
-  if (!r.reportWritten) return kReportFailed;
+  if (!r.reportWritten) return kFileError;
   printFigures(r.figures);
   printOptionsInForce(args);
   std::fflush(stdout);

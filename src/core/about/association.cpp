@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/base/textfile.h"
+#include "core/base/trim.h"
 #include "core/platform/process.h"
 
 // What the association records, value by value, and where it lands here
@@ -91,11 +92,9 @@ std::string valueEscaped(const std::string& s) {
   return out;
 }
 
-std::string trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return {};
-  const auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
+// A line of a desktop file: a CR left by another editor is a blank too.
+std::string_view trimmedLine(std::string_view line) {
+  return trimmed(line, " \t\r");
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -107,12 +106,13 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 bool isHeader(const std::string& line) {
-  return trimmed(line).starts_with('[');
+  return trimmedLine(line).starts_with('[');
 }
 
 std::string keyOf(const std::string& line) {
   const auto eq = line.find('=');
-  return eq == std::string::npos ? std::string{} : trimmed(line.substr(0, eq));
+  return eq == std::string::npos ? std::string{}
+                                 : std::string(trimmedLine(std::string_view(line).substr(0, eq)));
 }
 
 // Drops every line of the named section(s) whose key is key; sets it once
@@ -124,7 +124,7 @@ void setInSection(std::vector<std::string>& lines, const std::string& header,
   std::ptrdiff_t first = -1;
   for (const auto& line : lines) {
     if (isHeader(line)) {
-      inside = trimmed(line) == header;
+      inside = trimmedLine(line) == header;
       out.push_back(line);
       if (inside && first < 0) first = static_cast<std::ptrdiff_t>(out.size());
       continue;
@@ -137,7 +137,7 @@ void setInSection(std::vector<std::string>& lines, const std::string& header,
     if (first >= 0) {
       out.insert(out.begin() + first, entry);
     } else {
-      if (!out.empty() && !trimmed(out.back()).empty()) out.emplace_back();
+      if (!out.empty() && !trimmedLine(out.back()).empty()) out.emplace_back();
       out.push_back(header);
       out.push_back(entry);
     }
@@ -150,7 +150,7 @@ bool writeWhole(const fs::path& path, const std::string& text) {
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return false;
-  return zel::writeFileAtomic(path.string(), text);
+  return writeFileAtomic(path.string(), text);
 }
 
 // Nothing when the file is there but cannot be read.

@@ -5,20 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/base/trim.h"
+
 namespace zel {
 namespace {
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // The body of a numeric text (blanks removed) when its syntax is right.
@@ -59,7 +52,7 @@ std::string_view forFromChars(std::string_view s) {
 
 template <typename T>
 bool parse(std::string_view text, T& out) {
-  std::string_view s = trimBlanks(text);
+  std::string_view s = trimmed(text);
   if (!hasNumberSyntax(s)) return false;
   s = forFromChars(s);
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

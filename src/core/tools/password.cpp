@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/base/textfile.h"
+#include "core/base/trim.h"
 
 namespace zel {
 namespace {
@@ -13,13 +14,6 @@ std::optional<std::string> variable(const char* name) {
   const char* v = std::getenv(name);
   if (!v) return std::nullopt;
   return std::string(v);
-}
-
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
 }
 
 }  // namespace
@@ -44,11 +38,12 @@ std::optional<std::string> passwordFromConfig(const std::string& configPath) {
     std::string raw = bytes->substr(start, end - start);
     start = end + 1;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    const std::string line = trimmed(raw);
+    const std::string line(trimmed(raw));
     if (line.empty() || line[0] == '#' || line[0] == ';' || line[0] == '[') continue;
     const auto eq = line.find('=');
-    if (eq == std::string::npos || trimmed(line.substr(0, eq)) != "password") continue;
-    std::string value = trimmed(line.substr(eq + 1));
+    if (eq == std::string::npos || trimmed(std::string_view(line).substr(0, eq)) != "password")
+      continue;
+    std::string value(trimmed(std::string_view(line).substr(eq + 1)));
     if (value.empty()) return std::nullopt;
     return value;
   }

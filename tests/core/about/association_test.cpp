@@ -103,7 +103,13 @@ TEST_F(AssociationTest, PressingTwiceLeavesTheSameFilesAndKeepsOtherLines) {
             "\n"
             "[Added Associations]\n"
             "application/x-zel-plan=zel-calculator.desktop;\n");
-  EXPECT_FALSE(tmp.exists(listFile() + ".new"));
+  // The list is written beside itself and renamed: no part-written copy stays.
+  for (const auto& entry : std::filesystem::directory_iterator(tmp.file("config"))) {
+    const std::string name = entry.path().filename().string();
+    if (name.find("mimeapps.list") != std::string::npos) {
+      EXPECT_EQ(name, "mimeapps.list");
+    }
+  }
 }
 
 TEST_F(AssociationTest, EveryStepIsTriedWhateverFailedBefore) {
