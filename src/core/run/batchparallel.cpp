@@ -27,7 +27,7 @@ struct Done {
   BatchPlanOutcome outcome = BatchPlanOutcome::NoReport;
   std::vector<Message> messages;
   std::optional<Plan> plan;           // the plan as run, when the file could be loaded
-  std::optional<std::string> myhide;  // the curve number note, when this run set it
+  std::optional<std::string> curveNumberText;  // the curve number note, when this run set it
   std::optional<std::vector<std::string>> monthly;  // monthly.txt of a detailed run
 };
 
