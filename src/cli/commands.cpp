@@ -35,10 +35,10 @@ void applySettings(const CliArgs& a, Session& s) {
   if (a.dataset) o.SIMTYPE = *a.dataset;
   if (a.calibration) o.CalType = *a.calibration;
   if (a.cnOverride) o.cnoverride = *a.cnOverride;
-  if (a.noCnSmooth) o.smoothCurveNumbers = 0;
-  if (a.detailed) o.highDetailOutput = 1;
-  if (a.noIntegrity) o.integrityCheckOn = 0;
-  if (a.noChecks) o.inputChecksOn = 0;
+  if (a.noCnSmooth) o.smoothCurveNumbers = false;
+  if (a.detailed) o.highDetailOutput = true;
+  if (a.noIntegrity) o.integrityCheckOn = false;
+  if (a.noChecks) o.inputChecksOn = false;
   if (a.model) s.modelOverride = *a.model;
   if (a.workdir) {
     // Made absolute now: the model is started in it, the reports name it.

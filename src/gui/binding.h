@@ -18,6 +18,7 @@ class Bindings {
  public:
   using TextField = std::function<std::string&()>;
   using CheckField = std::function<int&()>;
+  using FlagField = std::function<bool&()>;
 
   // Called after every edit the planner makes (never for refresh()).
   void setEdited(std::function<void()> f) { *edited_ = std::move(f); }
@@ -71,6 +72,17 @@ class Bindings {
     refreshers_.push_back([box, field] {
       const QSignalBlocker block(box);
       box->setChecked(field() != 0);
+    });
+    return box;
+  }
+
+  QCheckBox* check(const char* name, const QString& caption, FlagField field) {
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(name);
+    QObject::connect(box, &QCheckBox::toggled, box, [field](bool on) { field() = on; });
+    refreshers_.push_back([box, field] {
+      const QSignalBlocker block(box);
+      box->setChecked(field());
     });
     return box;
   }

@@ -92,9 +92,9 @@ TEST(CliArgs, SettingsReachTheOptionsAndThePlan) {
   applySettings(*a, s);
   EXPECT_EQ(s.options.CalType, "Zuzar");
   EXPECT_EQ(s.options.cnoverride, "70");
-  EXPECT_EQ(s.options.smoothCurveNumbers, 0);
-  EXPECT_EQ(s.options.integrityCheckOn, 0);
-  EXPECT_EQ(s.options.inputChecksOn, 1);
+  EXPECT_FALSE(s.options.smoothCurveNumbers);
+  EXPECT_FALSE(s.options.integrityCheckOn);
+  EXPECT_TRUE(s.options.inputChecksOn);
   EXPECT_EQ(s.options.SIMTYPE, "Radidavo 75-90");
   EXPECT_EQ(s.modelOverride, "/m");
   EXPECT_EQ(s.plan.ALLP, "3");

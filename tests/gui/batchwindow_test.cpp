@@ -48,7 +48,7 @@ struct BatchWindowTest : ::testing::Test {
 
   void SetUp() override {
     session.appDir = app.path();
-    session.options.integrityCheckOn = 0;
+    session.options.integrityCheckOn = false;
     zel::test::writeSmallInstall(app);
     session.modelOverride = zel::test::writeStagedModel(app);
     for (const char* name : {"a.zel", "b.zel", "c.zel"})

@@ -183,9 +183,9 @@ TEST_F(OptionsWindowTest, ShowsAndEditsTheOneToolOptions) {
     EXPECT_TRUE(labels.contains(l)) << l;
 
   QTest::mouseClick(child<QCheckBox>(options(), "FC"), Qt::LeftButton);
-  EXPECT_EQ(session.options.inputChecksOn, 0);
+  EXPECT_FALSE(session.options.inputChecksOn);
   QTest::mouseClick(child<QCheckBox>(options(), "Highout"), Qt::LeftButton);
-  EXPECT_EQ(session.options.highDetailOutput, 1);
+  EXPECT_TRUE(session.options.highDetailOutput);
   simtype->setEditText("My own weather");
   EXPECT_EQ(session.options.SIMTYPE, "My own weather");
   caltype->setCurrentIndex(3);
@@ -221,7 +221,7 @@ TEST_F(OptionsWindowTest, DoneCopiesTheAllocationEvenAnUneditedZero) {
 
 TEST_F(OptionsWindowTest, ReopeningShowsOptionsChangedElsewhere) {
   options()->close();
-  session.options.integrityCheckOn = 0;
+  session.options.integrityCheckOn = false;
   session.options.cnoverride = "80";
   tools.showLogin();
   tryPassword("marbled");

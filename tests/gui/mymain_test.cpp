@@ -100,8 +100,8 @@ TEST_F(MainWindowTest, AllCopiesJanuaryToEveryMonth) {
 }
 
 TEST_F(MainWindowTest, RunStartsTheModelInBin) {
-  session.options.integrityCheckOn = 0;
-  session.options.inputChecksOn = 0;
+  session.options.integrityCheckOn = false;
+  session.options.inputChecksOn = false;
   zel::test::writeSmallInstall(app);
   session.plan = zel::test::writablePlan();
   zel::test::writeScript(app.file("bin/swat2000.exe"), "pwd > where.txt");

@@ -30,11 +30,11 @@ void clsCrc::BuildTable() {
     }
 }
 
-int32_t clsCrc::CRC32(const unsigned char* bArrayIn, long lLen, int32_t lcrc) const {
+int32_t clsCrc::CRC32(const unsigned char* bytes, long lastIndex, int32_t lcrc) const {
   uint32_t crc = ~static_cast<uint32_t>(lcrc);
-  if (lLen < 0 || bArrayIn == nullptr) return static_cast<int32_t>(~crc);
-  const unsigned char* p = bArrayIn;
-  std::size_t n = static_cast<std::size_t>(lLen) + 1;
+  if (lastIndex < 0 || bytes == nullptr) return static_cast<int32_t>(~crc);
+  const unsigned char* p = bytes;
+  std::size_t n = static_cast<std::size_t>(lastIndex) + 1;
   if (fold_ && n >= 64) {
     // Same result, many times faster: fold whole 16-byte blocks with
     // carry-less multiplication, then finish their remainder by table.

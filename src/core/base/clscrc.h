@@ -11,10 +11,11 @@ class clsCrc {
  public:
   clsCrc();
 
-  // Folds bArrayIn[0..lLen] into the running checksum lcrc (0 starts a new
-  // one); lLen -1 processes no byte. The result is the unsigned CRC's bit
-  // pattern handed out as a signed value, so it can be passed back as lcrc.
-  int32_t CRC32(const unsigned char* bArrayIn, long lLen, int32_t lcrc) const;
+  // Folds bytes[0..lastIndex] into the running checksum lcrc (0 starts a new
+  // one): the last index, not a length, so lastIndex -1 processes no byte. The
+  // result is the unsigned CRC's bit pattern handed out as a signed value, so
+  // it can be passed back as lcrc.
+  int32_t CRC32(const unsigned char* bytes, long lastIndex, int32_t lcrc) const;
 
   // Entry i (0-255) of the byte table.
   uint32_t tableEntry(int i) const { return table_[0][i & 0xFF]; }

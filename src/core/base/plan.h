@@ -42,10 +42,10 @@ struct Plan {
 
 // The developer settings of the special tools window.
 struct ToolOptions {
-  int integrityCheckOn = 1;  // Tamper Prevention
-  int inputChecksOn = 1;  // Check For Improper Input
-  int smoothCurveNumbers = 1;  // Smooth CN2 Transitions
-  int highDetailOutput = 0;  // High Detail Output
+  bool integrityCheckOn = true;    // Tamper Prevention
+  bool inputChecksOn = true;       // Check For Improper Input
+  bool smoothCurveNumbers = true;  // Smooth CN2 Transitions
+  bool highDetailOutput = false;   // High Detail Output
   std::string cnoverride;
   std::string SIMTYPE = "Radidavo 75-90";
   std::string CalType = "ZEL Default";

@@ -155,7 +155,7 @@ BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& proc
     writeErrorFile(host, outputPath, problem);
     return BatchPlanOutcome::ErrorFile;
   }
-  const int integrity = session.options.integrityCheckOn == 1 ? checkintegrity(session, host) : 0;
+  const int integrity = session.options.integrityCheckOn ? checkintegrity(session, host) : 0;
   // The batch's own progress text stays in the status box.
   host.setStatus(saved);
   if (integrity != 0) return BatchPlanOutcome::IntegrityFailed;

@@ -63,10 +63,10 @@ RunResult runswat(Session& session, Host& host, ProcessControl& processes,
   RunResult result;
   const ToolOptions& opt = session.options;
 
-  if (opt.integrityCheckOn == 1) result.integrity = checkintegrity(session, host);
+  if (opt.integrityCheckOn) result.integrity = checkintegrity(session, host);
 
   // The input checks run whatever the integrity check found.
-  if (opt.inputChecksOn == 1) result.checks = checkentries(session.plan, host);
+  if (opt.inputChecksOn) result.checks = checkentries(session.plan, host);
 
   // Both guards ran and told the planner themselves; the run adds no message.
   if (result.integrity != 0 || result.checks != 0) return result;
@@ -135,7 +135,7 @@ RunResult runModelAndReport(Session& session, Host& host, ProcessControl& proces
   }
 
   // Still under the lock: the report reads the model's output in the working folder.
-  result.reportWritten = session.options.highDetailOutput == 1
+  result.reportWritten = session.options.highDetailOutput
                              ? detailedreport(session, host, reportPath, &result.figures)
                              : summaryreport(session, host, reportPath, &result.figures);
   result.incompleteRun = result.figures.incompleteRun;

@@ -70,7 +70,7 @@ FieldValue choosecn2(Session& session, Host& host, std::string_view group) {
   const Plan& plan = session.plan;
   const double score =
       conditionScore(grazedMonths(plan.months), static_cast<double>(toSingle(plan.MINF)));
-  const double cn2 = tableCN2(group, score, session.options.smoothCurveNumbers == 1);
+  const double cn2 = tableCN2(group, score, session.options.smoothCurveNumbers);
   session.curveNumberText = plainNumber(cn2);
   return cn2;
 }

@@ -76,9 +76,9 @@ SpTools::SpTools(zel::Session& session, zel::Host& host, QWidget* parent)
 }
 
 QCheckBox* SpTools::checkField(const char* name, const char* caption,
-                               int zel::ToolOptions::*field) {
+                               bool zel::ToolOptions::*field) {
   return bindings_.check(name, caption,
-                         [this, field]() -> int& { return session_.options.*field; });
+                         [this, field]() -> bool& { return session_.options.*field; });
 }
 
 template <typename Items>

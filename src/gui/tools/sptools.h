@@ -28,7 +28,7 @@ class SpTools : public QWidget {
   void setBatchJobs(int jobs) { batchJobs_ = jobs; }
 
  private:
-  QCheckBox* checkField(const char* name, const char* caption, int zel::ToolOptions::*field);
+  QCheckBox* checkField(const char* name, const char* caption, bool zel::ToolOptions::*field);
   template <typename Items>
   QComboBox* choiceField(const char* name, std::string zel::ToolOptions::*field,
                          const Items& items);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/run/pipeline.h"
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/tempdir.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/run/pipeline.h"
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"
@@ -27,9 +28,8 @@ struct IntegrityRunTest : ::testing::Test {
   test::FakeProcesses processes;
   Session session;
   void SetUp() override {
-    session.appDir = app.path();
-    session.options.integrityCheckOn = 1;
-    session.options.inputChecksOn = 0;
+    session.options.integrityCheckOn = true;
+    session.options.inputChecksOn = false;
     // The writers run before the model and need an installation and a plan.
     test::writeSmallInstall(app);
     session.plan = test::writablePlan();

@@ -8,16 +8,13 @@
 
 #include "core/base/filecrc.h"
 #include "core/base/textfile.h"
+#include "support/appfolder.h"
 #include "support/tempdir.h"
 
 namespace zel {
 namespace {
 
-struct ChecklistTest : ::testing::Test {
-  test::TempAppDir app;
-  Session session;
-  void SetUp() override { session.appDir = app.path(); }
-};
+struct ChecklistTest : test::AppFolderTest {};
 
 TEST_F(ChecklistTest, SoilsThenBinByNamePaddedTo100) {
   // Written out of order: the list sorts by name.

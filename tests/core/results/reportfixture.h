@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/session.h"
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/modeloutput.h"
 #include "support/tempdir.h"
@@ -15,17 +16,12 @@ namespace zel::test {
 // A plan for one field and a year of model output whose every month is alike:
 // 25.4 mm rain, 2.54 mm runoff, 1 t/ha sediment, 0.5/0.25/0.125 kg/ha organic,
 // sediment and soluble P, 4 t/ha biomass.
-struct ReportFixture : ::testing::Test {
-  TempAppDir app;
-  FakeHost host;
-  Session session;
-
+struct ReportFixture : AppFolderTest {
   static SbsRow everyMonth() { return SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4}; }
 
   void SetUp() override {
-    session.appDir = app.path();
-    session.options.integrityCheckOn = 0;
-    session.options.inputChecksOn = 0;
+    session.options.integrityCheckOn = false;
+    session.options.inputChecksOn = false;
     session.curveNumberText = "74";
     Plan& p = session.plan;
     p.Owner = "Ann Owner";

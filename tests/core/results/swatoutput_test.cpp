@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/modeloutput.h"
 #include "support/tempdir.h"
@@ -13,13 +14,8 @@ namespace {
 
 using test::SbsRow;
 
-struct SwatOutputTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  Session session;
-
+struct SwatOutputTest : test::AppFolderTest {
   void SetUp() override {
-    session.appDir = app.path();
     session.plan.Soil = "BaB  BATES";
     app.write("soils/soilindex.txt", "MOKO,C\r\nBATES,B\r\n");
   }

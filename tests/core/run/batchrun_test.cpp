@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/run/binlock.h"
+#include "support/appfolder.h"
 #include "support/batchfolder.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
@@ -20,16 +21,14 @@ std::string crlf(const std::vector<std::string>& lines) {
   return test::crlfText(lines);
 }
 
-struct BatchRunTest : ::testing::Test {
-  test::TempAppDir app;
+struct BatchRunTest : test::AppFolderTest {
   test::TempDir folder;
   test::FakeHost host;
   test::FakeProcesses processes;
   Session session;
 
   void SetUp() override {
-    session.appDir = app.path();
-    session.options.integrityCheckOn = 0;
+    session.options.integrityCheckOn = false;
     test::writeSmallInstall(app);
     session.modelOverride = test::writeStagedModel(app);
   }
@@ -135,7 +134,7 @@ TEST_F(BatchRunTest, Version1PlanRunsWithItsConvertedSoilTestPhosphorus) {
 }
 
 TEST_F(BatchRunTest, HighDetailOutputWritesTheDetailedReport) {
-  session.options.highDetailOutput = 1;
+  session.options.highDetailOutput = true;
   plan("a.zel");
   runfolder(session, host, processes, folder.path());
   EXPECT_EQ(folder.read("a.out").rfind("Created ", 0), 0U);
@@ -171,7 +170,7 @@ TEST_F(BatchRunTest, AFileThatIsNoPlanGetsAnErrorFileNamingTheProblem) {
 }
 
 TEST_F(BatchRunTest, FailedIntegrityCheckWritesNothingAndRestoresTheStatus) {
-  session.options.integrityCheckOn = 1;  // the temporary install has no CHK
+  session.options.integrityCheckOn = true;  // the temporary install has no CHK
   host.setStatus("Before the batch");
   plan("a.zel");
   plan("b.zel");

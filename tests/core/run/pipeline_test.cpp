@@ -4,6 +4,7 @@
 
 #include "core/results/swatoutput.h"
 #include "core/run/binlock.h"
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"
@@ -20,9 +21,8 @@ struct PipelineTest : ::testing::Test {
   Session session;
 
   void SetUp() override {
-    session.appDir = app.path();
-    session.options.integrityCheckOn = 0;
-    session.options.inputChecksOn = 0;
+    session.options.integrityCheckOn = false;
+    session.options.inputChecksOn = false;
     // The writers run before the model and need an installation and a plan.
     test::writeSmallInstall(app);
     session.plan = test::writablePlan();

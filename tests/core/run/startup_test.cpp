@@ -36,10 +36,10 @@ TEST(Startup, DefaultsOfTheRecords) {
     EXPECT_EQ(*t, "");
   for (const auto& m : p.months) EXPECT_EQ(m, MonthRow{});
   ToolOptions o;
-  EXPECT_EQ(o.integrityCheckOn, 1);
-  EXPECT_EQ(o.inputChecksOn, 1);
-  EXPECT_EQ(o.smoothCurveNumbers, 1);
-  EXPECT_EQ(o.highDetailOutput, 0);
+  EXPECT_TRUE(o.integrityCheckOn);
+  EXPECT_TRUE(o.inputChecksOn);
+  EXPECT_TRUE(o.smoothCurveNumbers);
+  EXPECT_FALSE(o.highDetailOutput);
   EXPECT_EQ(o.cnoverride, "");
   EXPECT_EQ(o.SIMTYPE, "Radidavo 75-90");
   EXPECT_EQ(o.CalType, "ZEL Default");

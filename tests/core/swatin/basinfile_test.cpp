@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -14,12 +15,8 @@ namespace {
 const std::string kTitle = "Created 12/13/2026  9:05:07 AM  ZEL Calculator 2.0 for SWAT 2000";
 const std::string kArea = "           0.162    | Modified : Area of the watershed [km2])";
 
-struct BasinTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  Session session;
+struct BasinTest : test::AppFolderTest {
   void SetUp() override {
-    session.appDir = app.path();
     session.plan = test::writablePlan();
   }
   std::vector<std::string> basinWith(int count) {

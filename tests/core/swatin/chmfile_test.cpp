@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -49,12 +50,8 @@ std::vector<std::string> expectedChm(const std::string& labileField) {
   return lines;
 }
 
-struct ChmTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  Session session;
+struct ChmTest : test::AppFolderTest {
   void SetUp() override {
-    session.appDir = app.path();
     session.plan = test::writablePlan();
   }
 };

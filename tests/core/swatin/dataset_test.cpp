@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/swatin/soilfile.h"
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -16,13 +17,9 @@ namespace {
 
 const std::vector<std::string> kFixedNames = {"Basins.cod", "PCP.PCP", "TMP.TMP", "Basins.BSN"};
 
-struct DatasetTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  Session session;
+struct DatasetTest : test::AppFolderTest {
   void SetUp() override {
     test::writeSmallInstall(app);
-    session.appDir = app.path();
     session.plan = test::writablePlan();
     for (const auto& name : kFixedNames) app.write("bin/" + name, "previous " + name);
   }

@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
 namespace zel {
 namespace {
 
-struct HruTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  Session session;
+struct HruTest : test::AppFolderTest {
   void SetUp() override {
-    session.appDir = app.path();
     session.plan = test::writablePlan();
   }
 };

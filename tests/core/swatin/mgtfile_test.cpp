@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
@@ -37,13 +38,9 @@ std::vector<std::string> schedule(const std::string& line2, const std::string& p
   return lines;
 }
 
-struct MgtTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  Session session;
+struct MgtTest : test::AppFolderTest {
   void SetUp() override {
     test::writeSmallInstall(app);
-    session.appDir = app.path();
     session.plan = test::writablePlan();
   }
   std::string written() { return app.read("bin/000010001.mgt"); }
@@ -51,7 +48,7 @@ struct MgtTest : ::testing::Test {
 
 TEST_F(MgtTest, TheWorkedExampleByteForByte) {
   session.plan.Soil = "BaB  BATES";  // group C
-  session.options.smoothCurveNumbers = 0;
+  session.options.smoothCurveNumbers = false;
   session.plan.months[0].LN = "100";
   session.plan.months[0].LP = "80";
   session.plan.months[1].GR = "0.5";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/run/pipeline.h"
+#include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/smallinstall.h"
@@ -26,10 +27,9 @@ struct WriteInputsTest : ::testing::Test {
   Session session;
   void SetUp() override {
     test::writeSmallInstall(app);
-    session.appDir = app.path();
     session.plan = test::writablePlan();
-    session.options.integrityCheckOn = 0;
-    session.options.inputChecksOn = 0;
+    session.options.integrityCheckOn = false;
+    session.options.inputChecksOn = false;
   }
 };
 

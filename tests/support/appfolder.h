@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/app/session.h"
+#include "support/fakehost.h"
+#include "support/fakeprocesses.h"
+#include "support/tempdir.h"
+
+namespace zel::test {
+
+// The set-up most tests of the rules share: a temporary application folder
+// (bin/, soils/, plans/), a host that records what the planner would see, the
+// programs a run starts (really, unless a test scripts them), and a session
+// that runs from that folder. A test's own SetUp adds its plan and
+// installation files.
+struct AppFolderTest : ::testing::Test {
+  TempAppDir app;
+  FakeHost host;
+  FakeProcesses processes;
+  Session session;
+
+  AppFolderTest() { session.appDir = app.path(); }
+};
+
+}  // namespace zel::test
