@@ -31,12 +31,14 @@ std::optional<float> readLabileP(const Plan& plan, Host& host) {
 
 bool writechm(const Session& session, Host& host) {
   auto labile = readLabileP(session.plan, host);
-  if (!labile) return false;
+  return labile && writechm(session, *labile, host);
+}
 
+bool writechm(const Session& session, float labileP, Host& host) {
   std::string labileRow = " Soil labile P [mg/kg]    :";
   for (int layer = 1; layer <= kLayers; ++layer)
     labileRow +=
-        FixedField(layer <= kLabileLayers ? static_cast<double>(*labile) : 0.0, "000000000.00");
+        FixedField(layer <= kLabileLayers ? static_cast<double>(labileP) : 0.0, "000000000.00");
 
   std::vector<std::string> lines = {
       titleLine(host, "  ZEL Calculator 1.0 for SWAT 2000"),

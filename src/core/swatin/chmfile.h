@@ -16,4 +16,7 @@ std::optional<float> readLabileP(const Plan& plan, Host& host);
 // cannot be used or the file cannot be written.
 bool writechm(const Session& session, Host& host);
 
+// The same from the labile P already read (a run reads it once).
+bool writechm(const Session& session, float labileP, Host& host);
+
 }  // namespace zel

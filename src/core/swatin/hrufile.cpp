@@ -35,12 +35,14 @@ std::optional<HruInputs> readHruInputs(const Plan& plan, Host& host) {
 
 bool writehru(const Session& session, Host& host) {
   auto inputs = readHruInputs(session.plan, host);
-  if (!inputs) return false;
+  return inputs && writehru(session, *inputs, host);
+}
 
+bool writehru(const Session& session, const HruInputs& inputs, Host& host) {
   std::array<float, 32> values{};
   values[0] = 1.0F;
-  values[1] = inputs->slopeLength;
-  values[2] = inputs->steepness;
+  values[1] = inputs.slopeLength;
+  values[2] = inputs.steepness;
   values[3] = 0.1F;
 
   std::vector<std::string> lines;

@@ -23,4 +23,7 @@ std::optional<HruInputs> readHruInputs(const Plan& plan, Host& host);
 // file cannot be written.
 bool writehru(const Session& session, Host& host);
 
+// The same from inputs already read (a run reads them once).
+bool writehru(const Session& session, const HruInputs& inputs, Host& host);
+
 }  // namespace zel

@@ -179,10 +179,14 @@ std::optional<MgtInputs> readMgtInputs(const Plan& plan, Host& host) {
 bool writemgt(Session& session, Host& host) {
   auto inputs = readMgtInputs(session.plan, host);
   if (!inputs) return false;
-  auto group = findhygroup(session, host, soilSeriesName(session.plan.Soil));
-  if (!group) return false;
-  const FieldValue cn2 = choosecn2(session, host, *group);
-  return writeModelFile(host, session.inWork("000010001.mgt"), mgtLines(host, *inputs, cn2));
+  auto index = readSoilIndex(session, host);
+  return index && writemgt(session, *inputs, *index, host);
+}
+
+bool writemgt(Session& session, const MgtInputs& inputs, const SoilIndex& soilIndex, Host& host) {
+  const std::string group = hydrologicGroup(soilIndex, host, soilSeriesName(session.plan.Soil));
+  const FieldValue cn2 = choosecn2(session, host, group);
+  return writeModelFile(host, session.inWork("000010001.mgt"), mgtLines(host, inputs, cn2));
 }
 
 }  // namespace zel

@@ -6,6 +6,7 @@
 #include "core/app/session.h"
 #include "core/base/host.h"
 #include "core/base/plan.h"
+#include "core/swatin/soilindex.h"
 
 namespace zel {
 
@@ -41,5 +42,8 @@ std::optional<MgtInputs> readMgtInputs(const Plan& plan, Host& host);
 // writes 000010001.mgt in the working folder. False (after an error box) when the plan cannot
 // be used, the soil index cannot be read or the file cannot be written.
 bool writemgt(Session& session, Host& host);
+
+// The same from inputs and a soil index already read (a run reads them once).
+bool writemgt(Session& session, const MgtInputs& inputs, const SoilIndex& soilIndex, Host& host);
 
 }  // namespace zel

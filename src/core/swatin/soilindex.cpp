@@ -16,16 +16,20 @@ void tellUnreadable(Host& host, const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> findhygroup(const Session& session, Host& host,
-                                       std::string_view seriesName) {
-  const std::string path = indexPath(session);
-  auto lines = readTextLines(path);
+std::optional<SoilIndex> readSoilIndex(const Session& session, Host& host) {
+  SoilIndex index{indexPath(session), {}};
+  auto lines = readTextLines(index.path);
   if (!lines) {
-    tellUnreadable(host, path);
+    tellUnreadable(host, index.path);
     return std::nullopt;
   }
+  index.lines = std::move(*lines);
+  return index;
+}
+
+std::string hydrologicGroup(const SoilIndex& index, Host& host, std::string_view seriesName) {
   std::optional<std::string> group;
-  for (const auto& line : *lines) {
+  for (const auto& line : index.lines) {
     auto comma = line.find(',');
     if (comma == std::string::npos) continue;  // a line without a second field names no group
     if (std::string_view(line).substr(0, comma) != seriesName) continue;
@@ -37,14 +41,18 @@ std::optional<std::string> findhygroup(const Session& session, Host& host,
     host.message("Hygroup for soil not found.");
     return std::string();
   }
-  return group;
+  return *group;
+}
+
+std::optional<std::string> findhygroup(const Session& session, Host& host,
+                                       std::string_view seriesName) {
+  auto index = readSoilIndex(session, host);
+  if (!index) return std::nullopt;
+  return hydrologicGroup(*index, host, seriesName);
 }
 
 bool checkSoilIndex(const Session& session, Host& host) {
-  const std::string path = indexPath(session);
-  if (readTextLines(path)) return true;
-  tellUnreadable(host, path);
-  return false;
+  return readSoilIndex(session, host).has_value();
 }
 
 }  // namespace zel

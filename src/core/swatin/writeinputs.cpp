@@ -5,18 +5,20 @@
 #include "core/swatin/dataset.h"
 #include "core/swatin/hrufile.h"
 #include "core/swatin/mgtfile.h"
+#include "core/swatin/modelinputs.h"
 #include "core/swatin/soilfile.h"
 #include "core/swatin/soilindex.h"
 
 namespace zel {
 
 bool checkWriterInputs(const Session& session, Host& host) {
-  return readHruInputs(session.plan, host) && readLabileP(session.plan, host) &&
-         readMgtInputs(session.plan, host) && checkSoilIndex(session, host);
+  return readModelInputs(session, host).has_value();
 }
 
 bool writeModelInputs(Session& session, Host& host, bool showStatus) {
-  if (!checkWriterInputs(session, host)) return false;
+  // Read and checked once; the writers take the values from here.
+  const std::optional<ModelInputs> inputs = readModelInputs(session, host);
+  if (!inputs) return false;
   auto status = [&](const char* text) {
     if (showStatus) host.setStatus(text);
   };
@@ -28,11 +30,11 @@ bool writeModelInputs(Session& session, Host& host, bool showStatus) {
   status("Writing Soil");
   if (!writesoil(session, host)) return false;
   status("Writing Topography");
-  if (!writehru(session, host)) return false;
+  if (!writehru(session, inputs->hru, host)) return false;
   status("Writing Soil Chemistry");
-  if (!writechm(session, host)) return false;
+  if (!writechm(session, inputs->labileP, host)) return false;
   status("Writing Management");
-  if (!writemgt(session, host)) return false;
+  if (!writemgt(session, inputs->mgt, inputs->soilIndex, host)) return false;
   return writebasin(session, host);
 }
 
