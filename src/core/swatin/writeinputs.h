@@ -11,11 +11,11 @@ namespace zel {
 bool checkWriterInputs(const Session& session, Host& host);
 
 // The whole set of model inputs for the session's plan and options, from the
-// plan's values read once (readModelInputs), in the run's order: dataset, soil, HRU, chemistry, management (with the curve
-// number in curveNumberText), basin. With showStatus each step but the basin file is
-// announced in the status box first. The basin file is checked right after
-// the dataset copies, before the generated files are replaced. False when a step stopped the run
-// (after its error box); the model must then not be started.
+// plan's values read once (readModelInputs), in the run's order: dataset, soil, HRU, chemistry,
+// management (with the curve number in curveNumberText), basin. With showStatus each step but the
+// basin file is announced in the status box first. The basin file is checked right after the
+// dataset copies, before the generated files are replaced. False when a step stopped the run (after
+// its error box); the model must then not be started.
 bool writeModelInputs(Session& session, Host& host, bool showStatus);
 
 }  // namespace zel

@@ -36,7 +36,8 @@ SpTools::SpTools(zel::Session& session, zel::Host& host, QWidget* parent)
   auto* fv = new QVBoxLayout(features);
   fv->addWidget(checkField("TP", "Tamper Prevention", &zel::ToolOptions::integrityCheckOn));
   fv->addWidget(checkField("FC", "Check For Improper Input", &zel::ToolOptions::inputChecksOn));
-  fv->addWidget(checkField("CNSmooth", "Smooth CN2 Transitions", &zel::ToolOptions::smoothCurveNumbers));
+  fv->addWidget(
+      checkField("CNSmooth", "Smooth CN2 Transitions", &zel::ToolOptions::smoothCurveNumbers));
   fv->addWidget(checkField("Highout", "High Detail Output", &zel::ToolOptions::highDetailOutput));
   auto* left = new QVBoxLayout;
   left->addWidget(features);

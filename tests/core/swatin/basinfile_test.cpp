@@ -16,9 +16,7 @@ const std::string kTitle = "Created 12/13/2026  9:05:07 AM  ZEL Calculator 2.0 f
 const std::string kArea = "           0.162    | Modified : Area of the watershed [km2])";
 
 struct BasinTest : test::AppFolderTest {
-  void SetUp() override {
-    session.plan = test::writablePlan();
-  }
+  void SetUp() override { session.plan = test::writablePlan(); }
   std::vector<std::string> basinWith(int count) {
     std::vector<std::string> lines;
     for (int i = 1; i <= count; ++i)

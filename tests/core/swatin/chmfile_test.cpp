@@ -51,9 +51,7 @@ std::vector<std::string> expectedChm(const std::string& labileField) {
 }
 
 struct ChmTest : test::AppFolderTest {
-  void SetUp() override {
-    session.plan = test::writablePlan();
-  }
+  void SetUp() override { session.plan = test::writablePlan(); }
 };
 
 TEST_F(ChmTest, GoldenFilesForStp50And1And0) {

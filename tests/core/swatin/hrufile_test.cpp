@@ -13,9 +13,7 @@ namespace zel {
 namespace {
 
 struct HruTest : test::AppFolderTest {
-  void SetUp() override {
-    session.plan = test::writablePlan();
-  }
+  void SetUp() override { session.plan = test::writablePlan(); }
 };
 
 TEST_F(HruTest, GoldenFileFor200FeetAnd5Percent) {

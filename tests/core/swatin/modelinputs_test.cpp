@@ -31,6 +31,11 @@ TEST_F(ModelInputsTest, EveryNumberConvertedOnceAsTheWritersUseIt) {
   EXPECT_EQ(in->soilIndex.lines, (std::vector<std::string>{"NIXA,B", "BATES,C"}));
 }
 
+void spoilMinfAndSlopeLength(Plan& p) {
+  p.MINF = "lots";
+  p.SL = "ten";
+}
+
 // The first field that cannot be used is the one told, once, and nothing is read on.
 TEST_F(ModelInputsTest, TheFirstUnusableValueIsToldAlone) {
   struct Case {
@@ -44,7 +49,7 @@ TEST_F(ModelInputsTest, TheFirstUnusableValueIsToldAlone) {
       {[](Plan& p) { p.Forage = "Choose"; }, "Forage (Forage Type)"},
       {[](Plan& p) { p.MINF = "lots"; }, "MINF (Min Dry Forage (lb/acre))"},
       // Earlier fields win over later ones.
-      {[](Plan& p) { p.MINF = "lots"; p.SL = "ten"; }, "SL (Field Slope Length (ft))"},
+      {spoilMinfAndSlopeLength, "SL (Field Slope Length (ft))"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.named);
