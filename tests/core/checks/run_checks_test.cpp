@@ -11,14 +11,9 @@
 namespace zel {
 namespace {
 
-struct RunChecksTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  test::FakeProcesses processes;
-  Session session;
+struct RunChecksTest : test::AppFolderTest {
 
   void SetUp() override {
-    session.appDir = app.path();
     session.options.integrityCheckOn = 0;
     processes.onRun = [](const ProcessRequest&) { return test::FakeProcesses::succeeded(); };
     // A fresh plan: no owner, so the checks stop it.

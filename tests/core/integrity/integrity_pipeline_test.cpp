@@ -22,11 +22,7 @@ std::set<std::string> namesIn(const std::string& folder) {
   return names;
 }
 
-struct IntegrityRunTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  test::FakeProcesses processes;
-  Session session;
+struct IntegrityRunTest : test::AppFolderTest {
   void SetUp() override {
     session.options.integrityCheckOn = true;
     session.options.inputChecksOn = false;

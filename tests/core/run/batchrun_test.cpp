@@ -23,9 +23,6 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 struct BatchRunTest : test::AppFolderTest {
   test::TempDir folder;
-  test::FakeHost host;
-  test::FakeProcesses processes;
-  Session session;
 
   void SetUp() override {
     session.options.integrityCheckOn = false;

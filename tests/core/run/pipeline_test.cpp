@@ -14,11 +14,7 @@
 namespace zel {
 namespace {
 
-struct PipelineTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  test::FakeProcesses processes;
-  Session session;
+struct PipelineTest : test::AppFolderTest {
 
   void SetUp() override {
     session.options.integrityCheckOn = false;

@@ -20,11 +20,7 @@ const std::vector<std::string> kWriterStatuses = {"Selecting dataset", "Writing 
                                                   "Writing Topography", "Writing Soil Chemistry",
                                                   "Writing Management"};
 
-struct WriteInputsTest : ::testing::Test {
-  test::TempAppDir app;
-  test::FakeHost host;
-  test::FakeProcesses processes;
-  Session session;
+struct WriteInputsTest : test::AppFolderTest {
   void SetUp() override {
     test::writeSmallInstall(app);
     session.plan = test::writablePlan();
