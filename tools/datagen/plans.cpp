@@ -74,7 +74,7 @@ const std::vector<ExamplePlan>& examplePlans() {
     over.Soil = "TkA  TALOKA";
     over.Forage = "Mixed";
     over.STP = "420";
-    over.MINF = "500";
+    over.MINF = "1000";
     over.ALLP = "1";
     for (int m = 0; m < 12; ++m) over.months[m].GR = "1.2";  // year-round, heavy stocking
     over.months[2] = {0, "1.2", "120", "150", "", ""};       // March: 2.5 t/acre of litter
