@@ -31,6 +31,7 @@ const Setting kSettings[] = {
     {"NPERCO", &BasinParams::nperco, 0, 1},      {"PPERCO", &BasinParams::pperco, 0.01, 1000},
     {"PHOSKD", &BasinParams::phoskd, 0.01, 1e5}, {"PSP", &BasinParams::psp, 0.01, 0.99},
     {"RSDCO", &BasinParams::rsdco, 0, 1},        {"ERORGP", &BasinParams::erorgp, 0, 20},
+    {"BIOMIX", &BasinParams::biomix, 0, 1},
 };
 
 std::string rangeText(double v) {

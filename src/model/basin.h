@@ -20,6 +20,7 @@ struct BasinParams {
   double rcn = 1.0, cmn = 0.0003, nUpdis = 20.0, pUpdis = 20.0, nperco = 0.2;
   double pperco = 10.0, phoskd = 175.0, psp = 0.4, rsdco = 0.05;
   double erorgp = 0.0;  // enrichment ratio; 0 = from the sediment concentration
+  double biomix = 0.2;  // biological mixing efficiency at the end of each year (BIOMIX)
 };
 
 BasinParams readBasin(const std::string& folder);

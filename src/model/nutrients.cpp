@@ -311,4 +311,8 @@ void mixLayers(std::vector<Layer>& layers, double efficiency, double depth) {
   }
 }
 
+void biologicalMixing(std::vector<Layer>& layers, double efficiency) {
+  mixLayers(layers, efficiency, kBiologicalMixingDepth);
+}
+
 }  // namespace swat

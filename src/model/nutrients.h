@@ -72,4 +72,14 @@ Applied applyFertiliser(std::vector<Layer>& layers, const FertRecord& fert, doub
 // Tillage mixes a share of every pool within its depth evenly through that depth.
 void mixLayers(std::vector<Layer>& layers, double efficiency, double depth);
 
+// Depth of biological mixing, mm: the top 300 mm or the whole profile when it
+// is shallower (SWAT input/output documentation, BIOMIX).
+inline constexpr double kBiologicalMixingDepth = 300;
+
+// Biological mixing at the end of every year (SWAT theoretical documentation,
+// tillage and biological mixing): earthworms and other soil life mix the share
+// efficiency (BIOMIX, published default 0.2) of every pool evenly through the
+// top kBiologicalMixingDepth, as a tillage of that efficiency and depth would.
+void biologicalMixing(std::vector<Layer>& layers, double efficiency);
+
 }  // namespace swat

@@ -220,6 +220,7 @@ Simulation simulate(const Inputs& in) {
   for (const DayWeather& w : in.weather.days) {
     int m = monthOfDay(w.year, w.day);
     if (open && (w.year != month.year || m != month.month)) {
+      if (w.year != year.year) biologicalMixing(hru.layers, in.basin.biomix);
       closeMonth();
       if (w.year != year.year) closeYear();
     }
@@ -257,6 +258,7 @@ Simulation simulate(const Inputs& in) {
     addInto(month.values, day);
   }
   if (open) {
+    biologicalMixing(hru.layers, in.basin.biomix);
     closeMonth();
     closeYear();
   }

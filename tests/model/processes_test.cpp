@@ -127,6 +127,30 @@ TEST(Phosphorus, FertiliserLandsInTheTop10mmAndMixingKeepsMass) {
   EXPECT_LT(layers[0].labileP, 30);
 }
 
+TEST(Phosphorus, BiologicalMixingSpreadsItsShareOfTheSurfaceThroughTheTop300mm) {
+  std::vector<Layer> layers{layer(0, 10), layer(10, 200), layer(200, 600)};
+  layers[0].labileP = 30;
+  layers[0].orgPFresh = 10;
+  layers[2].stableP = 40;
+  biologicalMixing(layers, 0.2);
+  // A fifth of the top layer's 30 kg (6 kg) spread evenly over 300 mm: 10 mm
+  // of it stay on top, 190 mm go to the second layer, 100 mm to the third.
+  EXPECT_NEAR(layers[0].labileP, 24 + 6 * 10.0 / 300, 1e-9);
+  EXPECT_NEAR(layers[1].labileP, 6 * 190.0 / 300, 1e-9);
+  EXPECT_NEAR(layers[2].labileP, 6 * 100.0 / 300, 1e-9);
+  EXPECT_NEAR(layers[0].orgPFresh + layers[1].orgPFresh + layers[2].orgPFresh, 10, 1e-9);
+  // Below 300 mm nothing is stirred: a quarter of the third layer is within
+  // reach, so a fifth of that quarter (2 kg) is spread and 0.67 kg of it comes back.
+  EXPECT_NEAR(layers[2].stableP, 40 - 2 + 2 * 100.0 / 300, 1e-9);
+  EXPECT_NEAR(layers[0].stableP + layers[1].stableP + layers[2].stableP, 40, 1e-9);
+
+  std::vector<Layer> still{layer(0, 10), layer(10, 200)};
+  still[0].labileP = 30;
+  biologicalMixing(still, 0);
+  EXPECT_EQ(still[0].labileP, 30) << "BIOMIX 0 mixes nothing";
+  EXPECT_EQ(still[1].labileP, 0);
+}
+
 TEST(Phosphorus, EquilibriumMovesLabileTowardsTheActivePoolAndKeepsMass) {
   std::vector<Layer> layers{layer(0, 10)};
   layers[0].labileP = 40;

@@ -17,18 +17,19 @@ const std::vector<ExamplePlan>& examplePlans() {
     north.Area = "38.5";
     north.slope = "4";
     north.SL = "250";
-    north.Soil = "NfC  NIXA";
+    north.Soil = "BhB  DONIPHAN";
     north.Forage = "Warm";
     north.STP = "65";
     north.MINF = "1000";
     north.ALLP = "1.5";
-    north.months[3] = {0, "0.6", "75", "75", "", ""};  // April: 1.25 t/acre of litter
-    north.months[4] = {0, "0.8", "", "", "", ""};
-    north.months[5] = {0, "0.8", "", "", "50", ""};  // June: 50 lb N as ammonium nitrate
-    north.months[6] = {0, "0.8", "", "", "", ""};
-    north.months[7] = {0, "0.7", "", "", "", ""};
-    north.months[8] = {0, "0.6", "", "", "", ""};
-    north.months[9] = {0, "0.4", "", "", "", ""};
+    // Stocked to eat what the fertilised sward grows, so no uneaten forage piles up.
+    north.months[3] = {0, "0.8", "60", "60", "", ""};  // April: 1 t/acre of litter
+    north.months[4] = {0, "1", "", "", "", ""};
+    north.months[5] = {0, "1", "", "", "50", ""};  // June: 50 lb N as ammonium nitrate
+    north.months[6] = {0, "1", "", "", "", ""};
+    north.months[7] = {0, "0.9", "", "", "", ""};
+    north.months[8] = {0, "0.8", "", "", "", ""};
+    north.months[9] = {0, "0.5", "", "", "", ""};
     north.YG = "4";
     north.E = "371250";
     north.N = "3978400";
@@ -49,7 +50,7 @@ const std::vector<ExamplePlan>& examplePlans() {
     hay.STP = "42";
     hay.MINF = "1200";
     hay.ALLP = "1";
-    hay.months[1] = {0, "", "", "", "60", "40"};  // February: 60-40-0 before green-up
+    hay.months[1] = {0, "", "", "", "60", ""};  // February: 60 lb N before green-up
     hay.months[4] = {1, "", "", "", "", ""};      // May: first cutting
     hay.months[7] = {0, "", "", "", "50", ""};    // August: N for fall regrowth
     hay.months[9] = {1, "", "", "", "", ""};      // October: second cutting
@@ -73,7 +74,7 @@ const std::vector<ExamplePlan>& examplePlans() {
     over.Soil = "TkA  TALOKA";
     over.Forage = "Mixed";
     over.STP = "420";
-    over.MINF = "500";
+    over.MINF = "1000";
     over.ALLP = "1";
     for (int m = 0; m < 12; ++m) over.months[m].GR = "1.2";  // year-round, heavy stocking
     over.months[2] = {0, "1.2", "120", "150", "", ""};       // March: 2.5 t/acre of litter
