@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/numeric.h"
+#include "core/base/numeric.h"
 #include "data/datafiles.h"
 #include "support/tempdir.h"
 
