@@ -17,6 +17,7 @@ const char* const kUsage =
     "  crc FILE...              the checksum text of each file\n"
     "  verify                   the integrity check of the application folder\n"
     "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
+    "  associate                open .zel files with ZEL Calculator (for this user)\n"
     "\n"
     "options:\n"
     "  --dataset TEXT       weather and simulation period (default \"Radidavo 75-90\")\n"
@@ -30,8 +31,10 @@ const char* const kUsage =
     "  --model PATH         the model program to start in AppDir/bin\n"
     "  --appdir DIR         the application folder (default: the program's folder)\n"
     "  --help               this text\n"
+    "  --version            the program's version\n"
     "\n"
-    "exit status: 0 done, 2 plan failed or unreadable, 3 integrity failures,\n"
+    "exit status: 0 done, 1 a file cannot be read or written,\n"
+    "             2 plan failed or unreadable, 3 integrity failures,\n"
     "             4 model run incomplete, 64 wrong usage\n";
 
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
@@ -54,6 +57,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--no-checks", &CliArgs::noChecks},
       {"--batch", &CliArgs::batch},
       {"--help", &CliArgs::help},
+      {"--version", &CliArgs::version},
   };
   bool onlyPositional = false;
   for (std::size_t i = 0; i < argv.size(); ++i) {
@@ -88,7 +92,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       a.args.push_back(arg);
     }
   }
-  if (a.command.empty() && !a.help) {
+  if (a.command.empty() && !a.help && !a.version) {
     if (error) *error = "no command given";
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "commands/associate.h"
 #include "commands/batch.h"
 #include "commands/check.h"
 #include "commands/integrity_commands.h"
@@ -13,7 +14,7 @@ namespace {
 const Command kCommands[] = {
     {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
     {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
-    {"run", runCommand},
+    {"run", runCommand},     {"associate", associateCommand},
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/session.h"
+#include "app/version.h"
 #include "cliargs.h"
 #include "commands.h"
 #include "consolehost.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
   }
   if (args->help) {
     std::fputs(kUsage, stdout);
+    return kDone;
+  }
+  if (args->version) {
+    std::fputs(zel::versionLine("zel-cli").c_str(), stdout);
     return kDone;
   }
   const Command* command = findCommand(args->command);

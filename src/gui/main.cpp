@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "tools/devtools.h"
 
 int main(int argc, char** argv) {
+  // Answered before any window system is needed.
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::fputs(zel::versionLine("zel").c_str(), stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(zel::kAppTitle);
   // Only the main window's close ends the program.
