@@ -30,6 +30,8 @@ const char* const kUsage =
     "  --allocation TEXT    the plan's P allocation, lb/acre/year (default \"0\")\n"
     "  --model PATH         the model program to start in AppDir/bin\n"
     "  --appdir DIR         the application folder (default: the program's folder)\n"
+    "  --workdir DIR        write the model's inputs, run it and read its output in DIR\n"
+    "                       (created when missing) instead of AppDir/bin\n"
     "  --help               this text\n"
     "  --version            the program's version\n"
     "\n"
@@ -47,6 +49,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--allocation", [](CliArgs& c, const std::string& v) { c.allocation = v; }},
       {"--model", [](CliArgs& c, const std::string& v) { c.model = v; }},
       {"--appdir", [](CliArgs& c, const std::string& v) { c.appdir = v; }},
+      {"--workdir", [](CliArgs& c, const std::string& v) { c.workdir = v; }},
       {"--report", [](CliArgs& c, const std::string& v) { c.report = v; }},
       {"--out", [](CliArgs& c, const std::string& v) { c.out = v; }},
   };

@@ -24,6 +24,7 @@ struct CliArgs {
   std::optional<std::string> allocation;
   std::optional<std::string> model;
   std::optional<std::string> appdir;
+  std::optional<std::string> workdir;  // the run's working folder instead of AppDir/bin
 
   // Options of single commands.
   bool batch = false;                 // check --batch

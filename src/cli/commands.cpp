@@ -1,5 +1,8 @@
 #include "commands.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "commands/associate.h"
 #include "commands/batch.h"
 #include "commands/check.h"
@@ -34,6 +37,13 @@ void applySettings(const CliArgs& a, Session& s) {
   if (a.noIntegrity) o.TP = 0;
   if (a.noChecks) o.FC = 0;
   if (a.model) s.modelOverride = *a.model;
+  if (a.workdir) {
+    // Made absolute now: the model is started in it, the reports name it.
+    std::error_code ec;
+    auto dir = std::filesystem::absolute(*a.workdir, ec);
+    s.workDir = ec ? *a.workdir : dir.lexically_normal().string();
+    while (s.workDir.size() > 1 && s.workDir.back() == '/') s.workDir.pop_back();
+  }
   // Plan files do not carry the allocation; loading keeps this value.
   if (a.allocation) s.plan.ALLP = *a.allocation;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "about/association.h"
+#include "app/installation.h"
 #include "app/session.h"
 #include "app/version.h"
 #include "cliargs.h"
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
                                 : zel::runningProgramDir();
   while (session.appDir.size() > 1 && session.appDir.back() == '/') session.appDir.pop_back();
   applySettings(*args, session);
+  zel::chooseWorkFolder(session, zel::xdgRootsFromEnvironment().dataHome);
   ConsoleHost host;
   return command->run(*args, session, host);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "about/association.h"
+#include "app/installation.h"
 #include "app/session.h"
 #include "app/startup.h"
 #include "app/version.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
 
   zel::Session session;
   session.appDir = zel::runningProgramDir();
+  zel::chooseWorkFolder(session, zel::xdgRootsFromEnvironment().dataHome);
   QtHost host;
   MyMain window(session, host);
   host.setStatusBox(window.statusBox());

@@ -52,7 +52,7 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   }
   RunResult r = runswat(session, host, reportPath);
   if (r.integrity > 0) return kIntegrityFailed;
-  if (r.checks != 0 || r.writersFailed) return kPlanFailed;
+  if (r.checks != 0 || r.writersFailed || r.workFolderFailed) return kPlanFailed;
   if (r.incompleteRun) return kIncompleteRun;
   if (!r.reportWritten) return kReportFailed;
   printFigures(r.figures);

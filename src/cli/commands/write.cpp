@@ -1,9 +1,12 @@
 #include "commands/write.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/binlock.h"
 #include "app/planfile.h"
+#include "app/session.h"
 #include "swatin/writeinputs.h"
 
 namespace zel::cli {
@@ -15,10 +18,17 @@ int writeCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
     return kUsageError;
   }
   if (!loadplan(session, host, args.args[0])) return kPlanFailed;
-  // Another program may be running the model in this bin; do not write under it.
+  // Another program may be running the model in this folder; do not write under it.
+  std::error_code ec;
+  if (!session.workDir.empty()) std::filesystem::create_directories(session.workDir, ec);
   BinLock lock;
-  if (!lock.acquire(session.bin(), host)) {
-    host.message("The folder " + session.bin() + " cannot be used.", Icon::Critical);
+  if (!lock.acquire(session.work(), host)) {
+    host.message("The folder " + session.work() + " cannot be used.", Icon::Critical);
+    return kPlanFailed;
+  }
+  std::string error;
+  if (!session.workDir.empty() && !prepareWorkFolder(session, session.workDir, &error)) {
+    host.message("The working folder cannot be prepared: " + error, Icon::Critical);
     return kPlanFailed;
   }
   if (!writeModelInputs(session, host, true)) return kPlanFailed;

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/session.h"
+
 namespace zel {
 
 bool isInstalledAppDir(const std::string& appDir) {
@@ -12,6 +14,11 @@ bool isInstalledAppDir(const std::string& appDir) {
 
 std::string userWorkFolder(const std::string& dataHome) {
   return dataHome + "/zel";
+}
+
+void chooseWorkFolder(Session& session, const std::string& dataHome) {
+  if (session.workDir.empty() && isInstalledAppDir(session.appDir))
+    session.workDir = userWorkFolder(dataHome);
 }
 
 }  // namespace zel

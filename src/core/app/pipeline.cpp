@@ -35,19 +35,35 @@ RunResult runswat(Session& session, Host& host, const std::string& reportPath) {
   if (result.integrity != 0 || result.checks != 0) return result;
 
   return runmodelandreport(session, host,
-                           reportPath.empty() ? session.inBin("output.txt") : reportPath, true);
+                           reportPath.empty() ? session.inWork("output.txt") : reportPath, true);
 }
 
 RunResult runmodelandreport(Session& session, Host& host, const std::string& reportPath,
                             bool showStatus) {
   RunResult result;
-  // From the first write to the last read of the model's output, bin is ours.
+  auto folderFailed = [&](const std::string& error) {
+    host.message("The working folder cannot be prepared: " + error +
+                     ". The run is stopped before the model.",
+                 Icon::Critical);
+    result.workFolderFailed = true;
+    return result;
+  };
+  // A working folder of its own must exist before it can be locked.
+  std::error_code ec;
+  if (!session.workDir.empty() && !std::filesystem::is_directory(session.workDir, ec) &&
+      !std::filesystem::create_directories(session.workDir, ec))
+    return folderFailed(session.workDir + " cannot be created");
+  // From the first write to the last read of the model's output, the working
+  // folder (bin unless the session names another) is ours.
   BinLock lock;
-  if (!lock.acquire(session.bin(), host)) {
+  if (!lock.acquire(session.work(), host)) {
     result.cancelled = true;
     if (showStatus) host.setStatus("Run cancelled");
     return result;
   }
+  std::string error;
+  if (!session.workDir.empty() && !prepareWorkFolder(session, session.workDir, &error))
+    return folderFailed(error);
 
   // A writer that stopped the run has told the planner why; no model, no report.
   if (!writeModelInputs(session, host, showStatus)) {
@@ -55,14 +71,13 @@ RunResult runmodelandreport(Session& session, Host& host, const std::string& rep
     return result;
   }
 
-  std::error_code ec;
-  std::filesystem::remove(session.inBin("basins.sbs"), ec);
+  std::filesystem::remove(session.inWork("basins.sbs"), ec);
 
   if (showStatus) host.setStatus("Wait one Moment, SWAT Running");
-  result.modelStarted = runandwait(host, modelProgram(session), session.bin());
+  result.modelStarted = runandwait(host, modelProgram(session), session.work());
   if (showStatus) host.setStatus("Run Complete");
 
-  // Still under the lock: the report reads the model's output in bin.
+  // Still under the lock: the report reads the model's output in the working folder.
   result.reportWritten = session.options.Highout == 1
                              ? detailedreport(session, host, reportPath, &result.figures)
                              : summaryreport(session, host, reportPath, &result.figures);

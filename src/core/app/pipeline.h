@@ -22,18 +22,22 @@ struct RunResult {
   bool reportWritten = false;
   bool incompleteRun = false;  // the model left no usable output: no report
   ReportFigures figures;       // of the report written
+
+  // The working folder could not be prepared: no writer, no model.
+  bool workFolderFailed = false;
 };
 
 // The path of the model program: the override when one is set, else bin/swat2000.exe.
 std::string modelProgram(const Session& session);
 
-// The part of a run from taking bin to the report, which the batch repeats
+// The part of a run from taking the working folder to the report, which the batch repeats
 // for each plan: writers, model, report. showStatus: the run's own status
 // texts (the batch shows none).
 RunResult runmodelandreport(Session& session, Host& host, const std::string& reportPath,
                             bool showStatus);
 
-// The run of the RUN button. reportPath empty: bin/output.txt.
+// The run of the RUN button. reportPath empty: output.txt in the working folder
+// (bin/output.txt unless the session names another folder).
 RunResult runswat(Session& session, Host& host, const std::string& reportPath = {});
 
 }  // namespace zel

@@ -10,8 +10,9 @@ namespace zel {
 
 // The detailed report: the summary's plan and means with the phosphorus split
 // into its three forms, the verdict always written in, and monthly.txt in the
-// application folder with a row for each processed model line. A report in
-// bin is opened in the text editor at once. True when the report was
+// application folder (in a working folder of its own, when the session names
+// one) with a row for each processed model line. A report in the working
+// folder is opened in the text editor at once. True when the report was
 // written; *figures gets Total P, the allocation and the percentage.
 bool detailedreport(const Session& session, Host& host, const std::string& reportPath,
                     ReportFigures* figures = nullptr);

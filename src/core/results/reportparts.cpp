@@ -87,7 +87,7 @@ bool reportInBin(const Session& session, const std::string& reportPath) {
   auto slash = reportPath.rfind('/');
   std::string folder = slash == std::string::npos ? "." : reportPath.substr(0, slash + 1);
   std::error_code ec;
-  bool same = std::filesystem::equivalent(folder, session.bin(), ec);
+  bool same = std::filesystem::equivalent(folder, session.work(), ec);
   return !ec && same;
 }
 

@@ -65,8 +65,9 @@ std::vector<std::string> reportHeadLines(const Session& session, const Stamp& st
                                          const std::string& hydrologicGroup,
                                          std::string_view developerCaption);
 
-// Whether the report's folder is the bin folder of the application folder
-// (the same folder however the path names it).
+// Whether the report's folder is the run's working folder (bin unless the
+// session names another; the same folder however the path names it): the
+// planner's own run, not a batch report beside its plan.
 bool reportInBin(const Session& session, const std::string& reportPath);
 
 // Writes the report's lines; an error box names the file when it cannot.

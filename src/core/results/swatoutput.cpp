@@ -133,11 +133,11 @@ std::optional<SwatResults> readswatoutput(const Session& session, Host& host, co
   SwatResults r;
   // Only this dataset's model output has a known place for the harvest.
   if (session.options.SIMTYPE == "Radidavo 75-90")
-    r.hayHarvest = readHayHarvest(session.inBin("output.std"));
+    r.hayHarvest = readHayHarvest(session.inWork("output.std"));
   // An unreadable index has told the planner itself; the report shows no group.
   r.hydrologicGroup = findhygroup(session, host, soilSeriesName(session.plan.Soil)).value_or("");
 
-  const std::string sbs = session.inBin("basins.sbs");
+  const std::string sbs = session.inWork("basins.sbs");
   std::error_code ec;
   if (!std::filesystem::is_regular_file(sbs, ec)) return incomplete(host);
   if (beforeCounting && !beforeCounting()) return std::nullopt;

@@ -27,7 +27,7 @@ struct SbsLine {
 // Sees every processed line, in file order, whatever its month field holds.
 using LineHook = std::function<void(const SbsLine&)>;
 
-// Reads the model's output from bin: the hay harvest from output.std (only
+// Reads the model's output from the working folder: the hay harvest from output.std (only
 // for the dataset "Radidavo 75-90"), the soil's hydrologic group, and the
 // monthly sums of basins.sbs. beforeCounting runs once basins.sbs is known to
 // be there and before its lines are counted; when it returns false the

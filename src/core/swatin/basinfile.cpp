@@ -21,7 +21,7 @@ void stop(Host& host, const std::string& path, const std::string& problem) {
 }  // namespace
 
 std::optional<std::vector<std::string>> readBasinLines(const Session& session, Host& host) {
-  const std::string path = session.inBin("Basins.BSN");
+  const std::string path = session.inWork("Basins.BSN");
   auto lines = readTextLines(path);
   if (!lines) {
     stop(host, path, "is missing or cannot be read");
@@ -44,7 +44,7 @@ bool writebasin(const Session& session, Host& host) {
   (*lines)[0] = titleLine(host, "  ZEL Calculator 2.0 for SWAT 2000");
   (*lines)[1] = std::string(7, ' ') + FixedField(kAreaKm2, "00000.000") +
                 "    | Modified : Area of the watershed [km2])";
-  return writeModelFile(host, session.inBin("Basins.BSN"), *lines);
+  return writeModelFile(host, session.inWork("Basins.BSN"), *lines);
 }
 
 }  // namespace zel

@@ -9,11 +9,11 @@
 
 namespace zel {
 
-// The lines of bin/Basins.BSN; nothing after an error box naming the file
+// The lines of Basins.BSN of the working folder; nothing after an error box naming the file
 // when it is missing or has fewer than 2 or more than 50 lines.
 std::optional<std::vector<std::string>> readBasinLines(const Session& session, Host& host);
 
-// Stamps the title line of bin/Basins.BSN and sets line 2 to the watershed
+// Stamps the title line of Basins.BSN of the working folder and sets line 2 to the watershed
 // area of a 40-acre field; every other line stays. False (after an error box
 // naming the file) when it is missing, has fewer than 2 or more than 50
 // lines, or cannot be written back.

@@ -55,7 +55,7 @@ bool writechm(const Session& session, Host& host) {
   for (int i = 0; i < 10; ++i)
     lines.emplace_back("   0              0.00              0.00              0.00");
   lines.emplace_back(" ");
-  return writeModelFile(host, session.inBin("000010001.chm"), lines);
+  return writeModelFile(host, session.inWork("000010001.chm"), lines);
 }
 
 }  // namespace zel

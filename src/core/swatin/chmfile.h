@@ -12,7 +12,7 @@ namespace zel {
 // precision. Nothing after an error box when STP is not a number.
 std::optional<float> readLabileP(const Plan& plan, Host& host);
 
-// Writes bin/000010001.chm, 22 lines. False (after an error box) when STP
+// Writes the working folder's 000010001.chm, 22 lines. False (after an error box) when STP
 // cannot be used or the file cannot be written.
 bool writechm(const Session& session, Host& host);
 

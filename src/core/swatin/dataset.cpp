@@ -49,9 +49,17 @@ std::vector<std::pair<std::string, std::string>> datasetCopies(const ToolOptions
   return copies;
 }
 
+std::vector<std::string> datasetSources() {
+  std::vector<std::string> names;
+  for (const auto& d : kDatasets)
+    for (const char* ext : {".cod", ".PCP", ".TMP"}) names.push_back(std::string(d.stem) + ext);
+  for (const auto& c : kCalibrations) names.emplace_back(c.file);
+  return names;
+}
+
 bool selectdataset(const Session& session, Host& host) {
   for (const auto& [source, target] : datasetCopies(session.options)) {
-    if (!copyModelFile(session.inBin(source), session.inBin(target))) {
+    if (!copyModelFile(session.inBin(source), session.inWork(target))) {
       host.message("Scenario File Error");
       break;
     }

@@ -51,7 +51,7 @@ bool writehru(const Session& session, Host& host) {
                                       : FixedField(v, "0000000.00000"));
   }
   lines.emplace_back(" ");
-  return writeModelFile(host, session.inBin("000010001.hru"), lines);
+  return writeModelFile(host, session.inWork("000010001.hru"), lines);
 }
 
 }  // namespace zel

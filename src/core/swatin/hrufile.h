@@ -18,7 +18,7 @@ struct HruInputs {
 // is not a number.
 std::optional<HruInputs> readHruInputs(const Plan& plan, Host& host);
 
-// Writes bin/000010001.hru: the title, 32 values, a closing blank line.
+// Writes the working folder's 000010001.hru: the title, 32 values, a closing blank line.
 // False (after an error box) when the plan's values cannot be used or the
 // file cannot be written.
 bool writehru(const Session& session, Host& host);

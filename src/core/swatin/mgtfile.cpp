@@ -158,7 +158,7 @@ bool writemgt(Session& session, Host& host) {
   auto group = findhygroup(session, host, soilSeriesName(session.plan.Soil));
   if (!group) return false;
   const FieldValue cn2 = choosecn2(session, host, *group);
-  return writeModelFile(host, session.inBin("000010001.mgt"), mgtLines(host, *inputs, cn2));
+  return writeModelFile(host, session.inWork("000010001.mgt"), mgtLines(host, *inputs, cn2));
 }
 
 }  // namespace zel

@@ -38,7 +38,7 @@ struct MgtInputs {
 std::optional<MgtInputs> readMgtInputs(const Plan& plan, Host& host);
 
 // Looks up the soil's hydrologic group, chooses CN2 (setting myhide) and
-// writes bin/000010001.mgt. False (after an error box) when the plan cannot
+// writes 000010001.mgt in the working folder. False (after an error box) when the plan cannot
 // be used, the soil index cannot be read or the file cannot be written.
 bool writemgt(Session& session, Host& host);
 

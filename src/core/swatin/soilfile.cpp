@@ -12,7 +12,7 @@ bool writesoil(const Session& session, Host& host) {
   // The soil text is typed freely: a name with a "/" would reach outside soils.
   const bool copied =
       name.find('/') == std::string::npos &&
-      copyModelFile(session.soils() + "/" + name + ".sol", session.inBin("000010001.sol"));
+      copyModelFile(session.soils() + "/" + name + ".sol", session.inWork("000010001.sol"));
   if (!copied) host.message("Soil File Error");
   return true;
 }

@@ -37,7 +37,12 @@ bool isBatchPlanName(const std::string& name) {
 }
 
 std::string batchOutputPath(const std::string& planPath) {
-  const std::size_t keep = planPath.size() >= 4 ? planPath.size() - 4 : 0;
+  // The last four characters come off the file's name only: a name of four
+  // characters or fewer ("zel") must not cut into its folder's name.
+  const auto slash = planPath.find_last_of('/');
+  const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t nameLength = planPath.size() - nameStart;
+  const std::size_t keep = nameStart + (nameLength > 4 ? nameLength - 4 : 0);
   return planPath.substr(0, keep) + ".out";
 }
 

@@ -23,7 +23,8 @@ FolderListing listbatchfolder(const std::string& folder, std::size_t limit = kBa
 // A name is run as a plan when its last three characters are exactly "zel".
 bool isBatchPlanName(const std::string& name);
 
-// The plan's report path: the name without its last four characters, then ".out".
+// The plan's report path: the name without its last four characters, then
+// ".out". Only the file's name is cut: "zel" in a folder gives ".out" there.
 std::string batchOutputPath(const std::string& planPath);
 
 }  // namespace zel

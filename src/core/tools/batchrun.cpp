@@ -1,11 +1,17 @@
 #include "tools/batchrun.h"
 
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <thread>
+
 #include "app/pipeline.h"
 #include "app/planfile.h"
 #include "app/textfile.h"
 #include "checks/formchecker.h"
 #include "integrity/checkintegrity.h"
 #include "tools/batchlist.h"
+#include "tools/batchparallel.h"
 
 namespace zel {
 namespace {
@@ -20,18 +26,114 @@ void writeErrorFile(Host& host, const std::string& path, const std::string& prob
 BatchPlanOutcome runmodel(Session& session, Host& host, const std::string& outputPath) {
   const RunResult r = runmodelandreport(session, host, outputPath, /*showStatus=*/false);
   if (r.cancelled) return BatchPlanOutcome::Cancelled;
-  if (r.writersFailed) return BatchPlanOutcome::WritersStopped;
+  if (r.writersFailed || r.workFolderFailed) return BatchPlanOutcome::WritersStopped;
   return r.reportWritten ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
 }
 
-void tally(BatchResult& result, BatchPlanOutcome outcome) {
-  if (outcome == BatchPlanOutcome::Reported) ++result.reports;
-  if (outcome == BatchPlanOutcome::ErrorFile) ++result.errorFiles;
-  // Giving up the wait for another run on bin gives up the batch.
-  if (outcome == BatchPlanOutcome::Cancelled) result.cancelled = true;
+// The output of a plan is newer than the plan: a resumed batch leaves it.
+bool outputIsNewer(const std::string& planPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec, ec2;
+  const auto out = fs::last_write_time(batchOutputPath(planPath), ec);
+  const auto plan = fs::last_write_time(planPath, ec2);
+  return !ec && !ec2 && out > plan;
+}
+
+// Sets the session's working folder for one scope.
+class WorkDirScope {
+ public:
+  WorkDirScope(Session& session, const std::string& dir)
+      : session_(session), saved_(session.workDir) {
+    if (!dir.empty()) session_.workDir = dir;
+  }
+  ~WorkDirScope() { session_.workDir = saved_; }
+  WorkDirScope(const WorkDirScope&) = delete;
+  WorkDirScope& operator=(const WorkDirScope&) = delete;
+
+ private:
+  Session& session_;
+  std::string saved_;
+};
+
+int plansFrom(const std::vector<std::string>& names, std::size_t first) {
+  int n = 0;
+  for (std::size_t i = first; i < names.size(); ++i) n += isBatchPlanName(names[i]) ? 1 : 0;
+  return n;
 }
 
 }  // namespace
+
+void tallyBatchOutcome(BatchResult& result, BatchPlanOutcome outcome) {
+  switch (outcome) {
+    case BatchPlanOutcome::Reported:
+      ++result.reports;
+      break;
+    case BatchPlanOutcome::ErrorFile:
+      ++result.errorFiles;
+      break;
+    case BatchPlanOutcome::IntegrityFailed:
+      ++result.integrityFailed;
+      ++result.noOutput;
+      break;
+    case BatchPlanOutcome::WritersStopped:
+      ++result.noOutput;
+      break;
+    case BatchPlanOutcome::NoReport:
+      ++result.incompleteRuns;
+      ++result.noOutput;
+      break;
+    case BatchPlanOutcome::Cancelled:
+      // Giving up the wait for another run on bin gives up the batch.
+      result.cancelled = true;
+      ++result.noOutput;
+      break;
+  }
+}
+
+void countNotRun(BatchResult& result, const std::vector<std::string>& names, std::size_t first) {
+  result.notRun += plansFrom(names, first);
+}
+
+bool batchPlanIsCurrent(const std::string& planPath) {
+  return outputIsNewer(planPath);
+}
+
+int defaultBatchJobs() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : static_cast<int>(n);
+}
+
+bool parseShard(const std::string& text, int* shard, int* shards) {
+  const auto slash = text.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return false;
+  auto number = [](const std::string& t, int* v) {
+    if (t.empty() || t.size() > 6 || t.find_first_not_of("0123456789") != std::string::npos)
+      return false;
+    *v = std::stoi(t);
+    return true;
+  };
+  int k = 0, n = 0;
+  if (!number(text.substr(0, slash), &k) || !number(text.substr(slash + 1), &n)) return false;
+  if (k < 1 || n < 1 || k > n) return false;
+  *shard = k;
+  *shards = n;
+  return true;
+}
+
+std::vector<std::string> batchSelection(const FolderListing& listing,
+                                        const BatchSettings& settings) {
+  if (settings.shards <= 1) return listing.names;
+  std::vector<std::string> plans;
+  for (const auto& name : listing.names)
+    if (isBatchPlanName(name)) plans.push_back(name);
+  // Contiguous parts whose sizes differ by one at most: shard k of n takes
+  // the plans from floor((k-1)·P/n) up to floor(k·P/n).
+  const auto p = static_cast<long long>(plans.size());
+  const auto first = static_cast<std::size_t>((settings.shard - 1) * p / settings.shards);
+  const auto last = static_cast<std::size_t>(settings.shard * p / settings.shards);
+  return {plans.begin() + static_cast<std::ptrdiff_t>(first),
+          plans.begin() + static_cast<std::ptrdiff_t>(last)};
+}
 
 std::string batchProgressText(int n, int count) {
   return "Processing file " + std::to_string(n) + " of " + std::to_string(count);
@@ -58,12 +160,31 @@ BatchPlanOutcome runbatchplan(Session& session, Host& host, const std::string& o
   return runmodel(session, host, outputPath);
 }
 
+BatchPlanOutcome runbatchfile(Session& session, Host& host, const std::string& path) {
+  const std::string outputPath = batchOutputPath(path);
+  std::string error;
+  if (loadbatchplan(session, path, &error)) {
+    host.planChanged();
+    return runbatchplan(session, host, outputPath);
+  }
+  // A file that is no readable plan is told in its own output file.
+  writeErrorFile(host, outputPath, "The plan file cannot be loaded: " + error);
+  return BatchPlanOutcome::ErrorFile;
+}
+
 BatchResult runfolder(Session& session, Host& host, const std::string& folder,
                       const BatchProgress& progress) {
+  return runbatch(session, host, folder, BatchSettings{}, progress);
+}
+
+BatchResult runbatch(Session& session, Host& host, const std::string& folder,
+                     const BatchSettings& settings, const BatchProgress& progress) {
   BatchResult result;
   // The whole folder is listed before the first plan runs, so reports written
   // beside the plans never join the batch.
-  const FolderListing listing = listbatchfolder(folder);
+  const FolderListing listing =
+      listbatchfolder(folder, settings.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
+                                                      : settings.listLimit);
   if (!listing.readable) {
     host.message("The folder " + folder + " cannot be read.", Icon::Critical);
     result.folderRead = false;
@@ -73,43 +194,48 @@ BatchResult runfolder(Session& session, Host& host, const std::string& folder,
     host.message("The folder holds " + std::to_string(listing.found) + " files; only the first " +
                      std::to_string(listing.names.size()) + " by name are processed.",
                  Icon::Exclamation);
-  const int count = static_cast<int>(listing.names.size());
+  const std::vector<std::string> names = batchSelection(listing, settings);
+  const int count = static_cast<int>(names.size());
   result.count = count;
-  for (int n = 1; n <= count; ++n) {
-    const std::string& name = listing.names[static_cast<std::size_t>(n - 1)];
-    if (progress.starting && !progress.starting(n, count, name)) {
-      result.cancelled = true;
-      break;
-    }
-    if (isBatchPlanName(name)) {
-      ++result.plans;
-      const std::string outputPath = batchOutputPath(name);
-      std::string error;
-      if (loadbatchplan(session, name, &error)) {
-        host.planChanged();
-        tally(result, runbatchplan(session, host, outputPath));
-      } else {
-        // A file that is no readable plan is told in its own output file.
-        writeErrorFile(host, outputPath, "The plan file cannot be loaded: " + error);
-        tally(result, BatchPlanOutcome::ErrorFile);
+  if (settings.jobs > 1) {
+    runbatchparallel(session, host, names, settings, progress, result);
+  } else {
+    const WorkDirScope scope(session, settings.workDir);
+    for (int n = 1; n <= count; ++n) {
+      const std::string& name = names[static_cast<std::size_t>(n - 1)];
+      if ((progress.starting && !progress.starting(n, count, name)) ||
+          (settings.stopRequested && settings.stopRequested())) {
+        result.cancelled = true;
+        countNotRun(result, names, static_cast<std::size_t>(n - 1));
+        break;
+      }
+      if (isBatchPlanName(name)) {
+        ++result.plans;
+        if (settings.resume && batchPlanIsCurrent(name))
+          ++result.skipped;
+        else
+          tallyBatchOutcome(result, runbatchfile(session, host, name));
+      }
+      host.setStatus(batchProgressText(n, count));
+      host.processEvents();
+      if (progress.finished) progress.finished(n, count);
+      if (result.cancelled) {
+        countNotRun(result, names, static_cast<std::size_t>(n));
+        break;
       }
     }
-    host.setStatus(batchProgressText(n, count));
-    host.processEvents();
-    if (progress.finished) progress.finished(n, count);
-    if (result.cancelled) break;
   }
   if (!result.cancelled) host.message(kBatchCompleteText);
   return result;
 }
 
-std::optional<BatchResult> batchcommand(Session& session, Host& host,
-                                        const BatchProgress& progress) {
+std::optional<BatchResult> batchcommand(Session& session, Host& host, const BatchProgress& progress,
+                                        const BatchSettings& settings) {
   auto chosen = host.chooseFile(FileDialogMode::Open, kBatchDialogTitle, "ZEL Files", "*.zel",
                                 session.plans());
   if (!chosen) return std::nullopt;
   // The chosen file only names the folder; it runs like every other plan there.
-  return runfolder(session, host, getfolder(*chosen), progress);
+  return runbatch(session, host, getfolder(*chosen), settings, progress);
 }
 
 }  // namespace zel

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "app/host.h"
 #include "app/session.h"
+#include "tools/batchlist.h"
 
 namespace zel {
 
@@ -39,7 +41,48 @@ struct BatchResult {
   int errorFiles = 0;  // two-line error files written
   bool cancelled = false;
   bool folderRead = true;  // false when the folder could not be listed
+
+  int skipped = 0;          // plans left alone: their output is newer (resume)
+  int integrityFailed = 0;  // plans stopped by the integrity check
+  int incompleteRuns = 0;   // plans whose model run left no usable output
+  int notRun = 0;           // plans of the list not reached: the batch was stopped
+  // Plans that were run and left no file at all (integrity, writers, an
+  // incomplete model run, a working folder that could not be prepared).
+  int noOutput = 0;
 };
+
+// How a batch goes about its list. The defaults are the options window's
+// batch: the whole folder, one plan after another in bin.
+struct BatchSettings {
+  // Plans run at once. 1: one after another in bin. More: each running plan
+  // in a working folder of its own, the results taken in list order, so that
+  // every file, message and progress step is the one-at-a-time batch's.
+  int jobs = 1;
+  // Skip a plan whose output file is newer than the plan file.
+  bool resume = false;
+  // Only the shard-th of shards equal parts of the sorted list of plan files
+  // (then only plan files are listed and counted).
+  int shard = 1;
+  int shards = 1;
+  // At most this many names are listed; 0: all.
+  std::size_t listLimit = kBatchListLimit;
+  // The folder the working folders go in (jobs > 1), or the folder a single
+  // job runs in instead of bin. Empty: a fresh temporary folder for jobs > 1, bin for one.
+  std::string workDir;
+  // Asked between plans; true: start no further plan, finish those running.
+  std::function<bool()> stopRequested;
+};
+
+// The number of plans to run at once by default: the processors of the machine.
+int defaultBatchJobs();
+
+// Reads "K/N" (1 ≤ K ≤ N). False when the text is no such pair.
+bool parseShard(const std::string& text, int* shard, int* shards);
+
+// The names a batch with these settings goes through, in order, from the
+// folder's listing: every listed name, or the plan files of one shard.
+std::vector<std::string> batchSelection(const FolderListing& listing,
+                                        const BatchSettings& settings);
 
 // "Processing file n of count".
 std::string batchProgressText(int n, int count);
@@ -52,6 +95,15 @@ std::string batchErrorLine(const Stamp& stamp);
 // file) at outputPath. The input checks always run, whatever FC says.
 BatchPlanOutcome runbatchplan(Session& session, Host& host, const std::string& outputPath);
 
+// Loads the plan file at path with the batch loader and runs it; a file that
+// is no readable plan gets an error file naming the problem.
+BatchPlanOutcome runbatchfile(Session& session, Host& host, const std::string& path);
+
+// Runs the names of a folder as the settings say; runfolder is this with the
+// default settings.
+BatchResult runbatch(Session& session, Host& host, const std::string& folder,
+                     const BatchSettings& settings, const BatchProgress& progress = {});
+
 // Runs every plan file of folder, each reported beside itself, then tells
 // "Batch Run Complete" (not after a cancelled batch: progress said stop, or
 // the wait for another run on bin was given up).
@@ -61,6 +113,7 @@ BatchResult runfolder(Session& session, Host& host, const std::string& folder,
 // The Batch Run command: the chosen file names the folder. Nothing when the
 // planner cancels the dialog.
 std::optional<BatchResult> batchcommand(Session& session, Host& host,
-                                        const BatchProgress& progress = {});
+                                        const BatchProgress& progress = {},
+                                        const BatchSettings& settings = {});
 
 }  // namespace zel

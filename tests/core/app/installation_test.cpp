@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/session.h"
 #include "support/tempdir.h"
 
 namespace {
@@ -22,6 +23,30 @@ TEST(Installation, OnlyAFolderHoldingTheMarkerFileIsInstalled) {
 
 TEST(Installation, TheWorkingFolderLiesInTheDataHome) {
   EXPECT_EQ(zel::userWorkFolder("/home/ann/.local/share"), "/home/ann/.local/share/zel");
+}
+
+TEST(Installation, OnlyAnInstalledProgramGivenNoFolderWorksInTheUsersOwn) {
+  zel::test::TempDir tmp;
+  tmp.write("installed/INSTALLED", "");
+  tmp.write("build/zel-cli", "");
+  struct Case {
+    const char* appDir;
+    const char* given;  // a working folder named before start-up ends (zel-cli --workdir)
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {"installed", "", "/home/ann/.local/share/zel"},
+      {"installed", "/tmp/mine", "/tmp/mine"},
+      {"build", "", ""},  // bin, as before
+      {"build", "/tmp/mine", "/tmp/mine"},
+  };
+  for (const auto& c : cases) {
+    zel::Session session;
+    session.appDir = tmp.file(c.appDir);
+    session.workDir = c.given;
+    zel::chooseWorkFolder(session, "/home/ann/.local/share");
+    EXPECT_EQ(session.workDir, c.chosen) << c.appDir << " " << c.given;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,309 @@
+#include "tools/batchparallel.h"
+
+#include <stdlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "app/textfile.h"
+#include "platform/process.h"
+#include "tools/batchlist.h"
+
+namespace zel {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Message {
+  std::string text;
+  Icon icon;
+  Buttons buttons;
+  std::string title;
+};
+
+// The planner's side for a plan run on a worker: what would have been shown
+// is kept, to be shown in list order once the plan's turn comes; questions
+// are answered No (a batch report lies outside the working folder, so none
+// is asked); the clock is the batch host's.
+class WorkerHost : public Host {
+ public:
+  WorkerHost(std::function<Stamp()> clock, const std::atomic<bool>& stopping)
+      : clock_(std::move(clock)), stopping_(stopping) {}
+
+  Reply message(const std::string& text, Icon icon, Buttons buttons,
+                const std::string& title) override {
+    messages.push_back({text, icon, buttons, title});
+    return buttons == Buttons::YesNo ? Reply::No : Reply::Ok;
+  }
+  void setStatus(const std::string& text) override { status_ = text; }
+  std::string status() const override { return status_; }
+  std::optional<std::string> chooseFile(FileDialogMode, const std::string&, const std::string&,
+                                        const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
+  bool runAndWait(const std::string& program, const std::string& workingDir) override {
+    return runProgramAndWait(program, {}, workingDir);
+  }
+  Stamp now() override { return clock_(); }
+  // The batch loader has read a plan file into the session.
+  void planChanged() override { loaded = true; }
+  // The worker's folder is its own; only another batch pointed at the same
+  // folder could hold it. Given up when the batch is being stopped.
+  bool waitUntil(const std::function<bool()>& ready, const std::string&) override {
+    while (!ready()) {
+      if (stopping_) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+  std::vector<Message> messages;
+  bool loaded = false;
+
+ private:
+  std::function<Stamp()> clock_;
+  const std::atomic<bool>& stopping_;
+  std::string status_ = "Ready";
+};
+
+// What became of one listed name, waiting for its turn.
+struct Done {
+  enum Kind { NotAPlan, Skipped, Ran } kind = NotAPlan;
+  BatchPlanOutcome outcome = BatchPlanOutcome::NoReport;
+  std::vector<Message> messages;
+  std::optional<Plan> plan;  // the plan as run, when the file could be loaded
+  std::string myhide;
+  std::optional<std::vector<std::string>> monthly;  // monthly.txt of a detailed run
+};
+
+struct Job {
+  int n;
+  std::string name;
+};
+
+struct Shared {
+  std::mutex m;
+  std::condition_variable jobReady;
+  std::condition_variable doneReady;
+  std::deque<Job> queue;
+  std::map<int, Done> done;
+  int running = 0;
+  bool closing = false;
+};
+
+// The working folders' parent: the one named, or a fresh temporary folder
+// that goes again at the end.
+class WorkRoot {
+ public:
+  explicit WorkRoot(const std::string& named) {
+    std::error_code ec;
+    if (!named.empty()) {
+      fs::create_directories(named, ec);
+      path_ = named;
+      return;
+    }
+    std::string pattern = (fs::temp_directory_path(ec) / "zel-batch-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) {
+      path_ = pattern;
+      own_ = true;
+    }
+  }
+  ~WorkRoot() {
+    std::error_code ec;
+    if (own_) {
+      fs::remove_all(path_, ec);
+    } else {
+      for (const auto& folder : made_) fs::remove_all(folder, ec);
+    }
+  }
+  WorkRoot(const WorkRoot&) = delete;
+  WorkRoot& operator=(const WorkRoot&) = delete;
+
+  bool usable() const { return !path_.empty(); }
+  std::string folder(int job) {
+    made_.push_back(path_ + "/job-" + std::to_string(job));
+    return made_.back();
+  }
+
+ private:
+  std::string path_;
+  bool own_ = false;
+  std::vector<std::string> made_;
+};
+
+Done runOne(Session& session, const std::string& name, std::function<Stamp()> clock,
+            const std::atomic<bool>& stopping) {
+  Done d;
+  d.kind = Done::Ran;
+  WorkerHost host(std::move(clock), stopping);
+  try {
+    const std::string monthly = session.inWork("monthly.txt");
+    std::error_code ec;
+    fs::remove(monthly, ec);
+    d.outcome = runbatchfile(session, host, name);
+    if (host.loaded) d.plan = session.plan;
+    d.myhide = session.myhide;
+    if (session.options.Highout == 1) d.monthly = readTextLines(monthly);
+  } catch (const std::exception& e) {
+    host.message(std::string("The plan could not be run: ") + e.what(), Icon::Critical,
+                 Buttons::Ok, {});
+    d.outcome = BatchPlanOutcome::NoReport;
+  }
+  d.messages = std::move(host.messages);
+  return d;
+}
+
+}  // namespace
+
+void runbatchparallel(Session& session, Host& host, const std::vector<std::string>& names,
+                      const BatchSettings& settings, const BatchProgress& progress,
+                      BatchResult& result) {
+  const int count = static_cast<int>(names.size());
+  WorkRoot root(settings.workDir);
+  if (!root.usable()) {
+    host.message("No folder for the batch's working folders can be made.", Icon::Critical);
+    result.cancelled = true;
+    countNotRun(result, names, 0);
+    return;
+  }
+
+  std::mutex clockMutex;
+  auto clock = [&] {
+    std::lock_guard<std::mutex> lock(clockMutex);
+    return host.now();
+  };
+  std::atomic<bool> stopping{false};
+  Shared shared;
+
+  const int jobs = std::max(1, std::min(settings.jobs, std::max(1, count)));
+  std::vector<std::thread> workers;
+  workers.reserve(static_cast<std::size_t>(jobs));
+  for (int j = 1; j <= jobs; ++j) {
+    Session own = session;
+    own.workDir = root.folder(j);
+    workers.emplace_back([&shared, &clock, &stopping, own]() mutable {
+      for (;;) {
+        Job job;
+        {
+          std::unique_lock<std::mutex> lock(shared.m);
+          shared.jobReady.wait(lock, [&] { return shared.closing || !shared.queue.empty(); });
+          if (shared.queue.empty()) return;
+          job = std::move(shared.queue.front());
+          shared.queue.pop_front();
+        }
+        Done d = runOne(own, job.name, clock, stopping);
+        {
+          std::lock_guard<std::mutex> lock(shared.m);
+          shared.done.emplace(job.n, std::move(d));
+          --shared.running;
+        }
+        shared.doneReady.notify_all();
+      }
+    });
+  }
+
+  // Results wait for their turn; so that they stay few however long the
+  // list, no plan starts further than this ahead of the next one shown.
+  const int window = 4 * jobs;
+  std::optional<std::vector<std::string>> lastMonthly;
+  int next = 1;     // the next name to start
+  int deliver = 1;  // the next name whose result is shown
+  for (;;) {
+    // Start what may start, in list order.
+    while (!stopping && next <= count && next - deliver < window) {
+      const std::string& name = names[static_cast<std::size_t>(next - 1)];
+      const bool plan = isBatchPlanName(name);
+      const bool skip = plan && settings.resume && batchPlanIsCurrent(name);
+      {
+        std::lock_guard<std::mutex> lock(shared.m);
+        if (plan && !skip && shared.running >= jobs) break;
+      }
+      if ((progress.starting && !progress.starting(next, count, name)) ||
+          (settings.stopRequested && settings.stopRequested())) {
+        stopping = true;
+        result.cancelled = true;
+        countNotRun(result, names, static_cast<std::size_t>(next - 1));
+        break;
+      }
+      {
+        std::lock_guard<std::mutex> lock(shared.m);
+        if (plan && !skip) {
+          shared.queue.push_back({next, name});
+          ++shared.running;
+        } else {
+          Done d;
+          d.kind = skip ? Done::Skipped : Done::NotAPlan;
+          shared.done.emplace(next, std::move(d));
+        }
+      }
+      if (plan && !skip) shared.jobReady.notify_one();
+      ++next;
+    }
+
+    // Show every result whose turn has come.
+    for (;;) {
+      Done d;
+      {
+        std::lock_guard<std::mutex> lock(shared.m);
+        auto it = shared.done.find(deliver);
+        if (it == shared.done.end()) break;
+        d = std::move(it->second);
+        shared.done.erase(it);
+      }
+      if (d.kind != Done::NotAPlan) ++result.plans;
+      if (d.kind == Done::Skipped) ++result.skipped;
+      if (d.kind == Done::Ran) {
+        if (d.plan) {
+          session.plan = std::move(*d.plan);
+          session.myhide = d.myhide;
+          host.planChanged();
+        }
+        for (const Message& m : d.messages) host.message(m.text, m.icon, m.buttons, m.title);
+        tallyBatchOutcome(result, d.outcome);
+        if (d.monthly) lastMonthly = std::move(d.monthly);
+        if (d.outcome == BatchPlanOutcome::Cancelled && !stopping) {
+          stopping = true;
+          countNotRun(result, names, static_cast<std::size_t>(next - 1));
+        }
+      }
+      host.setStatus(batchProgressText(deliver, count));
+      host.processEvents();
+      if (progress.finished) progress.finished(deliver, count);
+      ++deliver;
+    }
+
+    if (deliver == next && (stopping || next > count)) break;
+    {
+      std::unique_lock<std::mutex> lock(shared.m);
+      shared.doneReady.wait_for(lock, std::chrono::milliseconds(50),
+                                [&] { return shared.done.count(deliver) > 0; });
+    }
+    host.processEvents();
+  }
+
+  {
+    std::lock_guard<std::mutex> lock(shared.m);
+    shared.closing = true;
+  }
+  shared.jobReady.notify_all();
+  for (auto& w : workers) w.join();
+
+  // As one plan after another would leave it: the table of the last plan run.
+  if (lastMonthly) {
+    std::string error;
+    if (!writeTextFile(session.appDir + "/monthly.txt", *lastMonthly, &error))
+      host.message("The monthly table cannot be written: " + error, Icon::Critical);
+  }
+}
+
+}  // namespace zel
