@@ -15,8 +15,8 @@ namespace zel::cli {
 // Each command lives in commands/<name>.cpp.
 namespace {
 const Command kCommands[] = {
-    {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
-    {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
+    {"check", checkCommand}, {"write", writeCommand},         {"crc", runCrc},
+    {"verify", runVerify},   {"checklist", runChecklist},     {"batch", batchCommand},
     {"run", runCommand},     {"associate", associateCommand},
 };
 }  // namespace

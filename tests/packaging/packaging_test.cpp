@@ -64,8 +64,8 @@ std::map<int, std::string> statusList(std::string text) {
   text = std::regex_replace(text, std::regex(R"(\s+)"), " ");
   std::map<int, std::string> statuses;
   const std::regex item(R"((\d+) ([^,.]*[^,. ]))");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), item);
-       it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator();
+       ++it)
     statuses[std::stoi((*it)[1])] = (*it)[2];
   return statuses;
 }
@@ -183,20 +183,19 @@ TEST(BashCompletion, CompletesInABashWithTheCompletionLibrary) {
         "read -r -a COMP_WORDS <<<\"$1\"; COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
         "_zel_cli; echo \"${COMPREPLY[*]}\"";
     std::string out;
-    ASSERT_EQ(zel::test::runProgram("bash -c '" + std::regex_replace(script, std::regex("'"),
-                                                                      "'\\''") +
-                                        "' completion '" +
-                                        std::regex_replace(c.words, std::regex("'"), "'\\''") +
-                                        "'",
-                                    &out),
-              0);
+    ASSERT_EQ(
+        zel::test::runProgram("bash -c '" + std::regex_replace(script, std::regex("'"), "'\\''") +
+                                  "' completion '" +
+                                  std::regex_replace(c.words, std::regex("'"), "'\\''") + "'",
+                              &out),
+        0);
     EXPECT_EQ(out, c.offered + "\n") << c.words;
   }
 }
 
 TEST(Version, EveryProgramPrintsItsNameAndTheReleaseNumber) {
-  EXPECT_EQ(zel::versionLine("zel-cli"), std::string("zel-cli (ZEL Calculator) ") +
-                                             zel::kVersionNumber + "\n");
+  EXPECT_EQ(zel::versionLine("zel-cli"),
+            std::string("zel-cli (ZEL Calculator) ") + zel::kVersionNumber + "\n");
   std::vector<std::pair<std::string, std::string>> programs{{"zel-cli", ZEL_CLI}};
   if (std::string(ZEL_GUI_PROGRAM).size()) {
     programs.emplace_back("zel", ZEL_GUI_PROGRAM);
@@ -205,10 +204,10 @@ TEST(Version, EveryProgramPrintsItsNameAndTheReleaseNumber) {
   for (const auto& [name, path] : programs) {
     std::string out;
     // No display: the windowed programs answer before they need one.
-    EXPECT_EQ(zel::test::runProgram("env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " +
-                                        path + " --version",
-                                    &out),
-              0)
+    EXPECT_EQ(
+        zel::test::runProgram(
+            "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb " + path + " --version", &out),
+        0)
         << name;
     EXPECT_EQ(out, zel::versionLine(name)) << name;
   }
@@ -243,9 +242,8 @@ TEST(DesktopFiles, TheInstalledEntryOpensPlansLikeTheUsersOwn) {
   const std::string validate = zel::findOnPath({"desktop-file-validate"});
   if (validate.empty()) GTEST_SKIP() << "desktop-file-validate is not installed";
   std::string out;
-  EXPECT_EQ(zel::test::runProgram(validate + " " + ZEL_SOURCE_DIR +
-                                      "/packaging/zel-calculator.desktop",
-                                  &out, &out),
+  EXPECT_EQ(zel::test::runProgram(
+                validate + " " + ZEL_SOURCE_DIR + "/packaging/zel-calculator.desktop", &out, &out),
             0)
       << out;
   EXPECT_EQ(out, "");

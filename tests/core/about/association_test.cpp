@@ -39,11 +39,11 @@ struct AssociationTest : ::testing::Test {
 
   void run() {
     registered = zel::associate(".zel", "ZEL File", program, roots,
-                   [this](const std::string& p, const std::vector<std::string>& args) {
-                     std::vector<std::string> call{p};
-                     call.insert(call.end(), args.begin(), args.end());
-                     refreshed.push_back(call);
-                   });
+                                [this](const std::string& p, const std::vector<std::string>& args) {
+                                  std::vector<std::string> call{p};
+                                  call.insert(call.end(), args.begin(), args.end());
+                                  refreshed.push_back(call);
+                                });
   }
 
   std::string desktopFile() const { return "data/applications/zel-calculator.desktop"; }
@@ -81,9 +81,9 @@ TEST_F(AssociationTest, WritesTheFourFilesAndRefreshesTheCaches) {
 
 TEST_F(AssociationTest, AnInstalledProgramRegistersTheInstalledEntryWhereOneIsFound) {
   struct Case {
-    bool installed;     // the program's folder holds the installed marker
-    bool systemEntry;   // a system data folder holds the desktop entry
-    bool usesInstalled; // only the default is set, to the system's entry
+    bool installed;      // the program's folder holds the installed marker
+    bool systemEntry;    // a system data folder holds the desktop entry
+    bool usesInstalled;  // only the default is set, to the system's entry
   };
   const Case cases[] = {
       {true, true, true},
