@@ -15,9 +15,10 @@ namespace zel::cli {
 // Each command lives in commands/<name>.cpp.
 namespace {
 const Command kCommands[] = {
-    {"check", checkCommand}, {"write", writeCommand},         {"crc", runCrc},
-    {"verify", runVerify},   {"checklist", runChecklist},     {"batch", batchCommand},
-    {"run", runCommand},     {"associate", associateCommand},
+    {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
+    {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
+    {"run", runCommand},
+    {"associate", associateCommand},
 };
 }  // namespace
 
