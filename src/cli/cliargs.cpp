@@ -13,7 +13,19 @@ const char* const kUsage =
     "  check --batch PLAN       load PLAN with the batch loader and run the batch checks\n"
     "  write PLAN               write the model's input files for PLAN into AppDir/bin\n"
     "  run PLAN [--report PATH] the whole run of the RUN button\n"
-    "  batch FOLDER             run every plan file of FOLDER\n"
+    "  batch FOLDER [--jobs N] [--resume] [--shard K/N] [--limit N]\n"
+    "                           run every plan file of FOLDER, N at a time (default: the\n"
+    "                           number of processors); --resume skips plans whose output\n"
+    "                           is newer; --shard runs the K-th of N parts of the sorted\n"
+    "                           plan files; --limit lists at most N files (default 5000,\n"
+    "                           0: all)\n"
+    "  sweep PLAN --vary NAME=V1,V2... [--vary ...] [--csv]\n"
+    "                           run every combination of the values (NAME: STP, MINF,\n"
+    "                           slope, SL, YG, or a month entry GR, LN, LP, CN, CP as\n"
+    "                           LP[4] for April or LP for every month with litter)\n"
+    "  max-litter PLAN --allocation X [--month M]\n"
+    "                           the largest litter rate (lb/acre P2O5, N in the plan's\n"
+    "                           ratio) whose Total P stays within X\n"
     "  crc FILE...              the checksum text of each file\n"
     "  verify                   the integrity check of the application folder\n"
     "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
@@ -35,9 +47,12 @@ const char* const kUsage =
     "  --help               this text\n"
     "  --version            the program's version\n"
     "\n"
-    "exit status: 0 done, 1 a file cannot be read or written,\n"
-    "             2 plan failed or unreadable, 3 integrity failures,\n"
-    "             4 model run incomplete, 64 wrong usage\n";
+    "exit status: 0 done, 1 a file cannot be read or written,
+"
+    "             2 plan failed or unreadable, 3 integrity failures,
+"
+    "             4 model run incomplete, 64 wrong usage, 130 batch stopped
+";
 
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
   CliArgs a;
@@ -52,6 +67,11 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--workdir", [](CliArgs& c, const std::string& v) { c.workdir = v; }},
       {"--report", [](CliArgs& c, const std::string& v) { c.report = v; }},
       {"--out", [](CliArgs& c, const std::string& v) { c.out = v; }},
+      {"--jobs", [](CliArgs& c, const std::string& v) { c.jobs = v; }},
+      {"--shard", [](CliArgs& c, const std::string& v) { c.shard = v; }},
+      {"--limit", [](CliArgs& c, const std::string& v) { c.limit = v; }},
+      {"--vary", [](CliArgs& c, const std::string& v) { c.vary.push_back(v); }},
+      {"--month", [](CliArgs& c, const std::string& v) { c.month = v; }},
   };
   const std::map<std::string, bool CliArgs::*> flags = {
       {"--no-cn-smooth", &CliArgs::noCnSmooth},
@@ -59,6 +79,8 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--no-integrity", &CliArgs::noIntegrity},
       {"--no-checks", &CliArgs::noChecks},
       {"--batch", &CliArgs::batch},
+      {"--resume", &CliArgs::resume},
+      {"--csv", &CliArgs::csv},
       {"--help", &CliArgs::help},
       {"--version", &CliArgs::version},
   };

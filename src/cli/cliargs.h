@@ -30,6 +30,13 @@ struct CliArgs {
   bool batch = false;                 // check --batch
   std::optional<std::string> report;  // run --report PATH
   std::optional<std::string> out;     // checklist --out PATH
+  std::optional<std::string> jobs;    // batch --jobs N
+  std::optional<std::string> shard;   // batch --shard K/N
+  std::optional<std::string> limit;   // batch --limit N
+  bool resume = false;                // batch --resume
+  std::vector<std::string> vary;      // sweep --vary NAME=V1,V2 (repeated)
+  bool csv = false;                   // sweep --csv
+  std::optional<std::string> month;   // max-litter --month M
 };
 
 // Parses argv (without the program name). Nothing and *error set on misuse.

@@ -8,6 +8,7 @@
 #include "commands/check.h"
 #include "commands/integrity_commands.h"
 #include "commands/run.h"
+#include "commands/sweep.h"
 #include "commands/write.h"
 
 namespace zel::cli {
@@ -17,7 +18,7 @@ namespace {
 const Command kCommands[] = {
     {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
     {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
-    {"run", runCommand},
+    {"run", runCommand},     {"sweep", sweepCommand},     {"max-litter", maxLitterCommand},
     {"associate", associateCommand},
 };
 }  // namespace

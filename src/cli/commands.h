@@ -16,6 +16,7 @@ enum Exit : int {
   kIntegrityFailed = 3,
   kIncompleteRun = 4,
   kUsageError = 64,
+  kInterrupted = 130,  // a batch stopped by Ctrl-C before its last plan
 };
 
 using CommandFn = int (*)(const CliArgs&, Session&, ConsoleHost&);

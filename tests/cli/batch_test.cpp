@@ -34,10 +34,12 @@ TEST_F(CliBatchTest, PrintsEachListedFileThenTheEnd) {
   folder.write("c.txt", "not a plan");
   test::writePlanFile(folder.file("d.zel"), test::batchPlan("Di"));
   auto r = batch("--no-integrity --allocation 2", folder.path());
-  EXPECT_EQ(r.status, 0) << r.err;
+  // A plan without its report (here an error file) makes the batch a failure.
+  EXPECT_EQ(r.status, 2) << r.err;
   EXPECT_EQ(r.out,
             "Processing file 1 of 4\nProcessing file 2 of 4\nProcessing file 3 of 4\n"
-            "Processing file 4 of 4\nBatch Run Complete\n");
+            "Processing file 4 of 4\nBatch Run Complete\n"
+            "Reports written: 2, error files: 1, skipped: 0, incomplete: 0\n");
   EXPECT_EQ(r.err, "note: Batch Run Complete\n");
   EXPECT_EQ(test::stagedModelRuns(app), 2);
   const std::string report = folder.read("d.out");
@@ -55,8 +57,10 @@ TEST_F(CliBatchTest, TheIntegrityCheckRunsForEveryPlanByDefault) {
   test::writePlanFile(folder.file("a.zel"), test::batchPlan());
   test::writePlanFile(folder.file("b.zel"), test::batchPlan());
   auto r = batch("", folder.path() + "/");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Processing file 1 of 2\nProcessing file 2 of 2\nBatch Run Complete\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out,
+            "Processing file 1 of 2\nProcessing file 2 of 2\nBatch Run Complete\n"
+            "Reports written: 0, error files: 0, skipped: 0, incomplete: 2\n");
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
   EXPECT_NE(r.err.find("ZEL Calculator files have been tampered with"), std::string::npos);
   EXPECT_FALSE(folder.exists("a.out"));
@@ -66,7 +70,8 @@ TEST_F(CliBatchTest, TheIntegrityCheckRunsForEveryPlanByDefault) {
 TEST_F(CliBatchTest, AnEmptyFolderEndsAtOnce) {
   auto r = batch("--no-integrity", folder.path());
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "Batch Run Complete\n");
+  EXPECT_EQ(r.out,
+            "Batch Run Complete\nReports written: 0, error files: 0, skipped: 0, incomplete: 0\n");
 }
 
 TEST_F(CliBatchTest, WhatIsNoFolderIsAnError) {

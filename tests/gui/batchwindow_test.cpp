@@ -54,6 +54,8 @@ struct BatchWindowTest : ::testing::Test {
     for (const char* name : {"a.zel", "b.zel", "c.zel"})
       zel::test::writePlanFile(folder.file(name), zel::test::batchPlan());
     window = std::make_unique<SpTools>(session, host);
+    // One plan after another, as the options window's batch has always run.
+    window->setBatchJobs(1);
     window->show();
   }
 
@@ -103,6 +105,37 @@ TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentPlan) {
   EXPECT_EQ(host.seen.size(), 1U);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(host.status(), "Processing file 1 of 3");
+}
+
+TEST_F(BatchWindowTest, SeveralAtOnceCountInListOrder) {
+  window->setBatchJobs(2);
+  // The first plan's model takes longest: the second ends first.
+  const std::string staged = app.file("staged");
+  zel::test::writeScript(app.file("slow-model"),
+                         "grep -q 0.07000 000010001.hru && sleep 0.3; cp '" + staged +
+                             "/basins.sbs' '" + staged + "/output.std' .");
+  session.modelOverride = app.file("slow-model");
+  zel::Plan slow = zel::test::batchPlan("Slow");
+  slow.slope = "7";
+  zel::test::writePlanFile(folder.file("a.zel"), slow);
+  zel::test::writePlanFile(folder.file("d.zel"), zel::test::batchPlan("Last"));
+  host.fileChoices.push_back(folder.file("a.zel"));
+  clickBatch();
+  ASSERT_GE(host.seen.size(), 4U);
+  int last = 0;
+  for (const auto& s : host.seen) {
+    // Counted up one file at a time, the label naming the file counted next.
+    EXPECT_GE(s.value, last);
+    EXPECT_LE(s.value, last + 1);
+    last = s.value;
+    EXPECT_EQ(s.label, QString("File %1 of 4: %2.zel").arg(s.value + 1).arg(QChar('a' + s.value)));
+    EXPECT_TRUE(s.busy);
+  }
+  EXPECT_EQ(last, 3);
+  for (const char* out : {"a.out", "b.out", "c.out", "d.out"}) EXPECT_TRUE(folder.exists(out));
+  EXPECT_EQ(session.plan.Owner, "Last");
+  EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Batch Run Complete"});
+  EXPECT_FALSE(BusyGuard::instance().busy());
 }
 
 TEST_F(BatchWindowTest, CancellingTheFolderDialogDoesNothing) {

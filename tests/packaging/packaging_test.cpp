@@ -89,11 +89,9 @@ std::set<std::string> helpCommands() {
       inside = true;
     } else if (inside && line.empty()) {
       break;
-    } else if (inside) {
-      std::istringstream words(line);
-      std::string first;
-      words >> first;
-      commands.insert(first);
+    } else if (std::smatch m; inside && std::regex_search(line, m, std::regex("^  ([a-z-]+)"))) {
+      // Lines indented further go on with the command above.
+      commands.insert(m[1]);
     }
   }
   return commands;
@@ -108,7 +106,7 @@ TEST(ManPage, ListsTheSameCommandsOptionsAndExitStatusesAsTheHelp) {
   for (std::size_t i = 0; i + 1 < section.size(); ++i) {
     if (section[i] != ".TP") continue;
     std::smatch m;
-    if (std::regex_search(section[i + 1], m, std::regex(R"(^\.BI? "?([a-z]+))")))
+    if (std::regex_search(section[i + 1], m, std::regex(R"(^(?:\.BI? "?|\\fB)([a-z][a-z-]*))")))
       commands.insert(m[1]);
   }
   EXPECT_EQ(commands, helpCommands());
@@ -175,6 +173,8 @@ TEST(BashCompletion, CompletesInABashWithTheCompletionLibrary) {
       {"zel-cli run --rep", "--report"},
       {"zel-cli check --ba", "--batch"},
       {"zel-cli --appdir /x checklist --o", "--out"},
+      {"zel-cli --jobs 4 ma", "max-litter"},
+      {"zel-cli max-litter a.zel --mo", "--month"},
   };
   for (const auto& c : cases) {
     const std::string script =

@@ -1,34 +1,194 @@
 #include "commands/batch.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
+#include "app/numeric.h"
 #include "tools/batchrun.h"
 
 namespace zel::cli {
+namespace {
+
+// Ctrl-C (and a plain kill) during a batch: running plans finish, no further
+// one starts. The signals are held blocked, so the models the batch starts
+// (which inherit the mask) are not ended by them either; the batch asks for
+// them between plans.
+class StopSignals {
+ public:
+  StopSignals() {
+    sigemptyset(&set_);
+    sigaddset(&set_, SIGINT);
+    sigaddset(&set_, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set_, &saved_);
+  }
+  ~StopSignals() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+
+  bool requested() {
+    const timespec none{0, 0};
+    while (sigtimedwait(&set_, nullptr, &none) > 0) {
+      if (!stop_) std::fprintf(stderr, "note: stopping once the running plans have finished\n");
+      stop_ = true;
+    }
+    return stop_;
+  }
+
+ private:
+  sigset_t set_;
+  sigset_t saved_;
+  bool stop_ = false;
+};
+
+// The progress line on a terminal: n of count, plans per second, time left.
+// Written to stderr and redrawn in place; cleared before any other line.
+class ProgressLine {
+ public:
+  ProgressLine() : shown_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+
+  void clear() {
+    if (drawn_) std::fputs("\r\033[K", stderr);
+    drawn_ = false;
+  }
+  void draw(int n, int count) {
+    if (!shown_) return;
+    const auto now = Clock::now();
+    if (n < count && now - last_ < std::chrono::milliseconds(100)) return;
+    last_ = now;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    const double rate = seconds > 0 ? n / seconds : 0;
+    const int left = rate > 0 ? static_cast<int>((count - n) / rate + 0.5) : 0;
+    std::fprintf(stderr, "\r\033[K%d of %d  %s plans/s  %d:%02d left", n, count,
+                 plainNumber(static_cast<double>(static_cast<long>(rate * 10 + 0.5)) / 10).c_str(),
+                 left / 60, left % 60);
+    std::fflush(stderr);
+    drawn_ = true;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  bool shown_;
+  bool drawn_ = false;
+  Clock::time_point start_;
+  Clock::time_point last_{};
+};
+
+// The console host, with the progress line cleared before each message line.
+class BatchConsole : public Host {
+ public:
+  BatchConsole(ConsoleHost& console, ProgressLine& line) : console_(console), line_(line) {}
+  Reply message(const std::string& text, Icon icon, Buttons buttons,
+                const std::string& title) override {
+    line_.clear();
+    return console_.message(text, icon, buttons, title);
+  }
+  void setStatus(const std::string& text) override { console_.setStatus(text); }
+  std::string status() const override { return console_.status(); }
+  std::optional<std::string> chooseFile(FileDialogMode mode, const std::string& title,
+                                        const std::string& filterName, const std::string& pattern,
+                                        const std::string& initialDir) override {
+    return console_.chooseFile(mode, title, filterName, pattern, initialDir);
+  }
+  bool startDetached(const std::string& program, const std::vector<std::string>& args) override {
+    return console_.startDetached(program, args);
+  }
+  bool runAndWait(const std::string& program, const std::string& workingDir) override {
+    return console_.runAndWait(program, workingDir);
+  }
+  Stamp now() override { return console_.now(); }
+  bool waitUntil(const std::function<bool()>& ready, const std::string& text) override {
+    line_.clear();
+    return console_.waitUntil(ready, text);
+  }
+
+ private:
+  ConsoleHost& console_;
+  ProgressLine& line_;
+};
+
+std::optional<int> positiveNumber(const std::string& text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(text);
+}
+
+// The exit status of a batch: 0 when every plan run has its report; else the
+// gravest reason a plan has none.
+int batchStatus(const BatchResult& r) {
+  if (r.cancelled) return kInterrupted;
+  if (r.integrityFailed > 0) return kIntegrityFailed;
+  if (r.incompleteRuns > 0) return kIncompleteRun;
+  if (r.errorFiles > 0 || r.noOutput > 0) return kPlanFailed;
+  return kDone;
+}
+
+}  // namespace
 
 int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
   if (args.args.size() != 1) {
     std::fprintf(stderr, "zel-cli: batch needs exactly one FOLDER\n\n%s", kUsage);
     return kUsageError;
   }
+  BatchSettings settings;
+  settings.jobs = defaultBatchJobs();
+  if (args.jobs) {
+    auto jobs = positiveNumber(*args.jobs);
+    if (!jobs || *jobs < 1) {
+      std::fprintf(stderr, "zel-cli: --jobs needs a number of 1 or more\n\n%s", kUsage);
+      return kUsageError;
+    }
+    settings.jobs = *jobs;
+  }
+  if (args.shard && !parseShard(*args.shard, &settings.shard, &settings.shards)) {
+    std::fprintf(stderr, "zel-cli: --shard needs K/N with 1 <= K <= N\n\n%s", kUsage);
+    return kUsageError;
+  }
+  if (args.limit) {
+    auto limit = positiveNumber(*args.limit);
+    if (!limit) {
+      std::fprintf(stderr, "zel-cli: --limit needs a number (0: no limit)\n\n%s", kUsage);
+      return kUsageError;
+    }
+    settings.listLimit = static_cast<std::size_t>(*limit);
+  }
+  settings.resume = args.resume;
+  settings.workDir = session.workDir;
+
   std::error_code ec;
   const std::string folder = std::filesystem::absolute(args.args.front(), ec).string();
   if (ec || !std::filesystem::is_directory(folder, ec)) {
     std::fprintf(stderr, "error: %s is not a folder\n", args.args.front().c_str());
     return kPlanFailed;
   }
+
+  StopSignals signals;
+  settings.stopRequested = [&signals] { return signals.requested(); };
+  ProgressLine line;
+  BatchConsole host(console, line);
   BatchProgress progress;
-  progress.finished = [](int n, int count) {
+  progress.finished = [&line](int n, int count) {
+    line.clear();
     std::printf("%s\n", batchProgressText(n, count).c_str());
     std::fflush(stdout);
+    line.draw(n, count);
   };
   // Its boxes (and the closing one) go to stderr as message lines.
-  const BatchResult result = runfolder(session, console, folder, progress);
+  const BatchResult result = runbatch(session, host, folder, settings, progress);
+  line.clear();
   if (!result.folderRead) return kPlanFailed;
-  std::printf("%s\n", kBatchCompleteText);
-  return kDone;
+  if (!result.cancelled) std::printf("%s\n", kBatchCompleteText);
+  std::printf("Reports written: %d, error files: %d, skipped: %d, incomplete: %d", result.reports,
+              result.errorFiles, result.skipped, result.noOutput);
+  if (result.notRun > 0) std::printf(", not run: %d", result.notRun);
+  std::printf("\n");
+  std::fflush(stdout);
+  return batchStatus(result);
 }
 
 }  // namespace zel::cli

@@ -1,7 +1,5 @@
 #include "tools/batchparallel.h"
 
-#include <stdlib.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -15,66 +13,13 @@
 #include <thread>
 
 #include "app/textfile.h"
-#include "platform/process.h"
 #include "tools/batchlist.h"
+#include "tools/workerhost.h"
 
 namespace zel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Message {
-  std::string text;
-  Icon icon;
-  Buttons buttons;
-  std::string title;
-};
-
-// The planner's side for a plan run on a worker: what would have been shown
-// is kept, to be shown in list order once the plan's turn comes; questions
-// are answered No (a batch report lies outside the working folder, so none
-// is asked); the clock is the batch host's.
-class WorkerHost : public Host {
- public:
-  WorkerHost(std::function<Stamp()> clock, const std::atomic<bool>& stopping)
-      : clock_(std::move(clock)), stopping_(stopping) {}
-
-  Reply message(const std::string& text, Icon icon, Buttons buttons,
-                const std::string& title) override {
-    messages.push_back({text, icon, buttons, title});
-    return buttons == Buttons::YesNo ? Reply::No : Reply::Ok;
-  }
-  void setStatus(const std::string& text) override { status_ = text; }
-  std::string status() const override { return status_; }
-  std::optional<std::string> chooseFile(FileDialogMode, const std::string&, const std::string&,
-                                        const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  bool runAndWait(const std::string& program, const std::string& workingDir) override {
-    return runProgramAndWait(program, {}, workingDir);
-  }
-  Stamp now() override { return clock_(); }
-  // The batch loader has read a plan file into the session.
-  void planChanged() override { loaded = true; }
-  // The worker's folder is its own; only another batch pointed at the same
-  // folder could hold it. Given up when the batch is being stopped.
-  bool waitUntil(const std::function<bool()>& ready, const std::string&) override {
-    while (!ready()) {
-      if (stopping_) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-  }
-
-  std::vector<Message> messages;
-  bool loaded = false;
-
- private:
-  std::function<Stamp()> clock_;
-  const std::atomic<bool>& stopping_;
-  std::string status_ = "Ready";
-};
 
 // What became of one listed name, waiting for its turn.
 struct Done {
@@ -99,46 +44,6 @@ struct Shared {
   std::map<int, Done> done;
   int running = 0;
   bool closing = false;
-};
-
-// The working folders' parent: the one named, or a fresh temporary folder
-// that goes again at the end.
-class WorkRoot {
- public:
-  explicit WorkRoot(const std::string& named) {
-    std::error_code ec;
-    if (!named.empty()) {
-      fs::create_directories(named, ec);
-      path_ = named;
-      return;
-    }
-    std::string pattern = (fs::temp_directory_path(ec) / "zel-batch-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) {
-      path_ = pattern;
-      own_ = true;
-    }
-  }
-  ~WorkRoot() {
-    std::error_code ec;
-    if (own_) {
-      fs::remove_all(path_, ec);
-    } else {
-      for (const auto& folder : made_) fs::remove_all(folder, ec);
-    }
-  }
-  WorkRoot(const WorkRoot&) = delete;
-  WorkRoot& operator=(const WorkRoot&) = delete;
-
-  bool usable() const { return !path_.empty(); }
-  std::string folder(int job) {
-    made_.push_back(path_ + "/job-" + std::to_string(job));
-    return made_.back();
-  }
-
- private:
-  std::string path_;
-  bool own_ = false;
-  std::vector<std::string> made_;
 };
 
 Done runOne(Session& session, const std::string& name, std::function<Stamp()> clock,

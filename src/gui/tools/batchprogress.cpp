@@ -31,13 +31,25 @@ bool BatchProgressDialog::starting(int n, int count, const std::string& name) {
     dialog_->show();
   }
   if (dialog_->wasCanceled()) return false;
-  const std::string file = std::filesystem::path(name).filename().string();
-  dialog_->setLabelText(
-      QString("File %1 of %2: %3").arg(n).arg(count).arg(QString::fromStdString(file)));
-  dialog_->setValue(n - 1);
+  count_ = count;
+  started_[n] = std::filesystem::path(name).filename().string();
+  // Files started ahead of the count wait for their turn to be shown.
+  if (n == done_ + 1) show(n);
   return true;
 }
 
+void BatchProgressDialog::show(int n) {
+  auto it = started_.find(n);
+  if (it == started_.end()) return;
+  dialog_->setLabelText(
+      QString("File %1 of %2: %3").arg(n).arg(count_).arg(QString::fromStdString(it->second)));
+  dialog_->setValue(n - 1);
+}
+
 void BatchProgressDialog::finished(int n) {
-  if (dialog_ && !dialog_->wasCanceled()) dialog_->setValue(n);
+  started_.erase(n);
+  done_ = n;
+  if (!dialog_ || dialog_->wasCanceled()) return;
+  dialog_->setValue(n);
+  show(n + 1);
 }

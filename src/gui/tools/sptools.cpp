@@ -121,5 +121,7 @@ void SpTools::onBatch() {
   // The windows keep painting between and during the plans but take no command.
   BusyGuard::Scope busy;
   BatchProgressDialog progress(this);
-  zel::batchcommand(session_, host_, progress.hooks());
+  zel::BatchSettings settings;
+  settings.jobs = batchJobs_;
+  zel::batchcommand(session_, host_, progress.hooks(), settings);
 }

@@ -8,6 +8,7 @@
 #include "app/host.h"
 #include "app/session.h"
 #include "binding.h"
+#include "tools/batchrun.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,8 @@ class SpTools : public QWidget {
 
   // Shows the options afresh.
   void refreshFromOptions();
+  // Plans the Batch Run runs at once (default: the processors of the machine).
+  void setBatchJobs(int jobs) { batchJobs_ = jobs; }
 
  private:
   QCheckBox* checkField(const char* name, const char* caption, int zel::ToolOptions::*field);
@@ -37,4 +40,5 @@ class SpTools : public QWidget {
   zel::Session& session_;
   zel::Host& host_;
   Bindings bindings_;
+  int batchJobs_ = zel::defaultBatchJobs();
 };

@@ -1,0 +1,170 @@
+#include "commands/sweep.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/planfile.h"
+#include "integrity/checkintegrity.h"
+#include "swatin/fixedfield.h"
+#include "tools/batchrun.h"
+#include "tools/sweep.h"
+
+namespace zel::cli {
+namespace {
+
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+
+// A figure as the report's mask rounds it, without the mask's leading blanks.
+std::string masked(double value, const char* mask) {
+  std::string s = FixedField(value, mask);
+  return s.substr(s.find_first_not_of(' '));
+}
+
+std::optional<int> jobsOf(const CliArgs& args) {
+  if (!args.jobs) return defaultBatchJobs();
+  const std::string& t = *args.jobs;
+  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int n = std::stoi(t);
+  return n >= 1 ? std::optional<int>(n) : std::nullopt;
+}
+
+// Loads the plan and, when the options say so, checks the installation once
+// for all the runs to come. 0, or the exit status.
+int prepare(const CliArgs& args, Session& session, ConsoleHost& host, const char* command) {
+  if (args.args.size() != 1) {
+    std::fprintf(stderr, "zel-cli: %s takes one plan file\n\n%s", command, kUsage);
+    return kUsageError;
+  }
+  if (!jobsOf(args)) {
+    std::fprintf(stderr, "zel-cli: --jobs needs a number of 1 or more\n\n%s", kUsage);
+    return kUsageError;
+  }
+  if (!loadplan(session, host, args.args[0])) return kPlanFailed;
+  if (session.options.TP == 1 && checkintegrity(session, host) > 0) return kIntegrityFailed;
+  return 0;
+}
+
+void printRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
+              bool csv) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (csv) {
+      line += (i ? "," : "") + cells[i];
+    } else {
+      line += (i ? "  " : "") + std::string(widths[i] - std::min(widths[i], cells[i].size()), ' ') +
+              cells[i];
+    }
+  }
+  std::printf("%s\n", line.c_str());
+}
+
+}  // namespace
+
+int sweepCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
+  if (args.vary.empty()) {
+    std::fprintf(stderr, "zel-cli: sweep needs at least one --vary NAME=V1,V2,...\n\n%s", kUsage);
+    return kUsageError;
+  }
+  std::vector<SweepVariable> variables;
+  for (const std::string& text : args.vary) {
+    std::string error;
+    auto v = parseSweepVariable(text, &error);
+    if (!v) {
+      std::fprintf(stderr, "zel-cli: --vary: %s\n\n%s", error.c_str(), kUsage);
+      return kUsageError;
+    }
+    variables.push_back(std::move(*v));
+  }
+  if (int status = prepare(args, session, host, "sweep")) return status;
+  std::string error;
+  auto rows = sweepPlan(session, host, variables, *jobsOf(args), &error);
+  if (!rows) {
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return kPlanFailed;
+  }
+
+  std::vector<std::string> heading;
+  for (const auto& v : variables) heading.push_back(v.label);
+  for (const char* h : {"Total P (lb/acre/year)", "Runoff (in/year)", "Sediment (t/acre/year)"})
+    heading.push_back(h);
+  std::vector<std::vector<std::string>> table;
+  int status = kDone;
+  for (const SweepRow& row : *rows) {
+    std::vector<std::string> cells = row.values;
+    for (const Message& m : row.figures.messages) host.message(m.text, m.icon, m.buttons, m.title);
+    if (row.figures.reported) {
+      cells.push_back(masked(row.figures.totalP, "0.00"));
+      cells.push_back(masked(row.figures.runoff, "0.00"));
+      cells.push_back(masked(row.figures.sediment, "0.000"));
+    } else {
+      std::string which;
+      for (std::size_t i = 0; i < variables.size(); ++i)
+        which += (i ? " " : "") + variables[i].label + "=" + row.values[i];
+      std::fprintf(stderr, "error: %s: %s\n", which.c_str(), row.figures.problem.c_str());
+      cells.insert(cells.end(), 3, "-");
+      const bool incomplete = row.figures.problem == "the model run was incomplete";
+      status = std::max(status, static_cast<int>(incomplete ? kIncompleteRun : kPlanFailed));
+    }
+    table.push_back(std::move(cells));
+  }
+  std::vector<std::size_t> widths(heading.size());
+  for (std::size_t i = 0; i < heading.size(); ++i) {
+    widths[i] = heading[i].size();
+    for (const auto& cells : table) widths[i] = std::max(widths[i], cells[i].size());
+  }
+  printRow(heading, widths, args.csv);
+  for (const auto& cells : table) printRow(cells, widths, args.csv);
+  std::fflush(stdout);
+  return status;
+}
+
+int maxLitterCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
+  if (!args.allocation) {
+    std::fprintf(stderr, "zel-cli: max-litter needs --allocation X\n\n%s", kUsage);
+    return kUsageError;
+  }
+  int month = 0;
+  if (args.month) {
+    const std::string& t = *args.month;
+    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(t) < 1 || std::stoi(t) > 12) {
+      std::fprintf(stderr, "zel-cli: --month needs a month 1 to 12\n\n%s", kUsage);
+      return kUsageError;
+    }
+    month = std::stoi(t);
+  }
+  if (int status = prepare(args, session, host, "max-litter")) return status;
+  const MaxLitter m = maxLitter(session, host, month, *jobsOf(args));
+  if (!m.problem.empty()) {
+    std::fprintf(stderr, "error: %s\n", m.problem.c_str());
+    return m.problem.find("incomplete") != std::string::npos ? kIncompleteRun : kPlanFailed;
+  }
+  const std::string where =
+      month > 0 ? std::string(" in ") + kMonthNames[month - 1] : " over the plan's litter months";
+  const std::string allocation = masked(m.allocation, "0.00");
+  if (m.noneWithin) {
+    std::printf(
+        "No litter rate keeps the plan within its allocation: without litter Total P is %s "
+        "lb/acre/year, above the allocation of %s lb/acre/year.\n",
+        masked(m.totalPWithout, "0.00").c_str(), allocation.c_str());
+  } else {
+    std::printf("Largest litter rate: %d lb/acre P2O5%s with %s lb/acre N%s\n", m.rate,
+                m.atUpperEnd ? " or more (the upper end of the search)" : "",
+                masked(m.rate * m.nitrogenRatio, "0").c_str(), where.c_str());
+    std::printf("Total P: %s lb/acre/year at that rate", masked(m.totalPAtRate, "0.00").c_str());
+    if (!m.atUpperEnd) std::printf(", %s at %d", masked(m.totalPAbove, "0.00").c_str(), m.rate + 1);
+    std::printf(" (allocation %s lb/acre/year)\n", allocation.c_str());
+  }
+  if (m.ratioAssumed)
+    std::printf("The plan has no litter to take the N to P2O5 ratio from: 1 to 1 assumed.\n");
+  std::printf("Model runs: %d\n", m.runs);
+  std::fflush(stdout);
+  return kDone;
+}
+
+}  // namespace zel::cli

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+
+namespace zel {
+
+// A message a run on a worker would have shown.
+struct Message {
+  std::string text;
+  Icon icon;
+  Buttons buttons;
+  std::string title;
+};
+
+// The planner's side for a run on a worker thread: what would have been
+// shown is kept, to be shown by the caller's host in order once the run's
+// turn comes; questions are answered No (a worker's report lies outside its
+// working folder, so none is asked); the clock is the caller's.
+class WorkerHost : public Host {
+ public:
+  WorkerHost(std::function<Stamp()> clock, const std::atomic<bool>& stopping)
+      : clock_(std::move(clock)), stopping_(stopping) {}
+
+  Reply message(const std::string& text, Icon icon, Buttons buttons,
+                const std::string& title) override {
+    messages.push_back({text, icon, buttons, title});
+    return buttons == Buttons::YesNo ? Reply::No : Reply::Ok;
+  }
+  void setStatus(const std::string& text) override { status_ = text; }
+  std::string status() const override { return status_; }
+  std::optional<std::string> chooseFile(FileDialogMode, const std::string&, const std::string&,
+                                        const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
+  bool runAndWait(const std::string& program, const std::string& workingDir) override;
+  Stamp now() override { return clock_(); }
+  // The worker's folder is its own; only another batch pointed at the same
+  // folder could hold it. Given up when the work is being stopped.
+  bool waitUntil(const std::function<bool()>& ready, const std::string&) override;
+  // The batch loader has read a plan file into the session.
+  void planChanged() override { loaded = true; }
+
+  // Shows the kept messages through host, in the order they came.
+  void replay(Host& host) const;
+
+  std::vector<Message> messages;
+  bool loaded = false;
+
+ private:
+  std::function<Stamp()> clock_;
+  const std::atomic<bool>& stopping_;
+  std::string status_ = "Ready";
+};
+
+// The parent of the workers' working folders: the one named, or a fresh
+// temporary folder that goes again at the end (with everything in it). In a
+// named folder only the working folders made here are removed.
+class WorkRoot {
+ public:
+  explicit WorkRoot(const std::string& named);
+  ~WorkRoot();
+  WorkRoot(const WorkRoot&) = delete;
+  WorkRoot& operator=(const WorkRoot&) = delete;
+
+  bool usable() const { return !path_.empty(); }
+  const std::string& path() const { return path_; }
+  // The working folder of worker job (from 1).
+  std::string folder(int job);
+
+ private:
+  std::string path_;
+  bool own_ = false;
+  std::vector<std::string> made_;
+};
+
+}  // namespace zel

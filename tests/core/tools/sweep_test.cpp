@@ -1,0 +1,187 @@
+#include "tools/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include "app/planfile.h"
+#include "support/fakehost.h"
+#include "support/shippedcopy.h"
+#include "support/smallinstall.h"
+#include "support/tempdir.h"
+
+namespace zel {
+namespace {
+
+TEST(SweepVariableTest, NamesMonthsAndValues) {
+  struct Case {
+    std::string text;
+    std::string label;  // empty: refused
+    std::string field;
+    int month;
+    std::vector<std::string> values;
+  };
+  const std::vector<Case> cases = {
+      {"LP=0,50,100", "LP", "LP", 0, {"0", "50", "100"}},
+      {"LP[4]=25", "LP[4]", "LP", 4, {"25"}},
+      {"lp[12]=1.5,2", "LP[12]", "LP", 12, {"1.5", "2"}},
+      {"stp=50,150", "STP", "STP", 0, {"50", "150"}},
+      {"slope=3", "slope", "slope", 0, {"3"}},
+      {"LP[13]=1", "", "", 0, {}},
+      {"LP[0]=1", "", "", 0, {}},
+      {"STP[4]=1", "", "", 0, {}},
+      {"Owner=1", "", "", 0, {}},
+      {"LP=", "", "", 0, {}},
+      {"LP=1,,2", "", "", 0, {}},
+      {"LP=1,x", "", "", 0, {}},
+      {"LP", "", "", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string error;
+    auto v = parseSweepVariable(c.text, &error);
+    if (c.label.empty()) {
+      EXPECT_FALSE(v.has_value());
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    ASSERT_TRUE(v.has_value()) << error;
+    EXPECT_EQ(v->label, c.label);
+    EXPECT_EQ(v->field, c.field);
+    EXPECT_EQ(v->month, c.month);
+    EXPECT_EQ(v->values, c.values);
+  }
+}
+
+TEST(SweepVariableTest, AMonthEntryWithoutAMonthSetsEveryMonthThatHasIt) {
+  Plan p = test::soundPlan();  // litter in April only
+  p.months[8].LP = "20";
+  auto v = parseSweepVariable("LP=70", nullptr);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(applySweepValue(p, *v, "70", nullptr));
+  EXPECT_EQ(p.months[3].LP, "70");
+  EXPECT_EQ(p.months[8].LP, "70");
+  EXPECT_EQ(p.months[4].LP, "");
+  auto cp = parseSweepVariable("CP=5", nullptr);
+  std::string error;
+  EXPECT_FALSE(applySweepValue(p, *cp, "5", &error));
+  EXPECT_EQ(error, "the plan has no month with CP; name one, as CP[4] for April");
+}
+
+TEST(LitterRateTest, OneMonthOrTheLitterMonthsScaledTogether) {
+  Plan p = test::soundPlan();  // April: 40 N, 45 P2O5
+  p.months[8].LN = "20";
+  p.months[8].LP = "15";
+  Plan june = withLitterRate(p, 6, 90, 0.5);
+  EXPECT_EQ(june.months[5].LP, "90");
+  EXPECT_EQ(june.months[5].LN, "45");
+  EXPECT_EQ(june.months[3].LP, "45");
+  // 60 of P2O5 in all become 120: each month doubles, N with it.
+  Plan doubled = withLitterRate(p, 0, 120, 1);
+  EXPECT_EQ(doubled.months[3].LP, "90");
+  EXPECT_EQ(doubled.months[3].LN, "80");
+  EXPECT_EQ(doubled.months[8].LP, "30");
+  EXPECT_EQ(doubled.months[8].LN, "40");
+  Plan none = withLitterRate(p, 0, 0, 1);
+  EXPECT_EQ(none.months[3].LP, "0");
+  EXPECT_EQ(none.months[8].LN, "0");
+}
+
+// The shipped model on a copy of the shipped installation.
+struct MaxLitterTest : ::testing::Test {
+  test::TempAppDir app;
+  test::FakeHost host;
+  Session session;
+
+  void SetUp() override {
+    test::copyShippedFiles(ZEL_TEST_APPDIR, app);
+    session.appDir = app.path();
+    session.options.TP = 0;
+    std::string error;
+    ASSERT_TRUE(
+        loadbatchplan(session, std::string(ZEL_TEST_APPDIR) + "/plans/north-pasture.zel", &error))
+        << error;
+  }
+  PlanFigures runAt(int month, double rate, double ratio) {
+    return runPlans(session, host, {withLitterRate(session.plan, month, rate, ratio)}, 1)[0];
+  }
+};
+
+TEST_F(MaxLitterTest, TheRateFoundIsWithinAndOneMoreIsNot) {
+  const std::vector<std::pair<const char*, int>> cases = {{"1.2", 0}, {"2", 4}, {"2", 9}};
+  for (const auto& [allocation, month] : cases) {
+    {
+      SCOPED_TRACE(std::string(allocation) + " month " + std::to_string(month));
+      session.plan.ALLP = allocation;
+      const MaxLitter one = maxLitter(session, host, month, 1);
+      const MaxLitter two = maxLitter(session, host, month, 2);
+      ASSERT_TRUE(one.problem.empty()) << one.problem;
+      ASSERT_FALSE(one.noneWithin);
+      ASSERT_FALSE(one.atUpperEnd);
+      EXPECT_EQ(two.rate, one.rate);
+      EXPECT_LE(one.runs, 14);
+      const PlanFigures at = runAt(month, one.rate, one.nitrogenRatio);
+      const PlanFigures above = runAt(month, one.rate + 1, one.nitrogenRatio);
+      EXPECT_TRUE(at.withinAllocation);
+      EXPECT_FALSE(above.withinAllocation);
+      EXPECT_DOUBLE_EQ(at.totalP, one.totalPAtRate);
+      EXPECT_DOUBLE_EQ(above.totalP, one.totalPAbove);
+    }
+  }
+}
+
+TEST_F(MaxLitterTest, TheEndsOfTheSearchAreSaid) {
+  session.plan.ALLP = "0.01";
+  const MaxLitter none = maxLitter(session, host, 0, 2);
+  EXPECT_TRUE(none.noneWithin);
+  EXPECT_GT(none.totalPWithout, 0.01);
+  EXPECT_EQ(none.runs, 2);
+
+  session.plan.ALLP = "1000";
+  const MaxLitter all = maxLitter(session, host, 0, 2);
+  EXPECT_TRUE(all.atUpperEnd);
+  EXPECT_EQ(all.rate, kMaxLitterUpperEnd);
+
+  for (MonthRow& row : session.plan.months) row.LN = row.LP = "";
+  const MaxLitter noLitter = maxLitter(session, host, 0, 2);
+  EXPECT_EQ(noLitter.problem, "The plan applies no litter; name the month for it.");
+  EXPECT_EQ(noLitter.runs, 0);
+  session.plan.ALLP = "2";
+  const MaxLitter assumed = maxLitter(session, host, 4, 2);
+  EXPECT_TRUE(assumed.ratioAssumed);
+  EXPECT_EQ(assumed.nitrogenRatio, 1);
+  EXPECT_GT(assumed.rate, 0);
+}
+
+TEST_F(MaxLitterTest, ASweepGivesEachCombinationInOrder) {
+  auto lp = parseSweepVariable("LP[4]=0,100", nullptr);
+  auto stp = parseSweepVariable("STP=50,150", nullptr);
+  std::string error;
+  auto rows = sweepPlan(session, host, {*lp, *stp}, 2, &error);
+  ASSERT_TRUE(rows) << error;
+  ASSERT_EQ(rows->size(), 4U);
+  const std::vector<std::vector<std::string>> order = {
+      {"0", "50"}, {"0", "150"}, {"100", "50"}, {"100", "150"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ((*rows)[i].values, order[i]);
+    ASSERT_TRUE((*rows)[i].figures.reported) << (*rows)[i].figures.problem;
+    Plan p = session.plan;
+    p.months[3].LP = order[i][0];
+    p.STP = order[i][1];
+    const PlanFigures alone = runPlans(session, host, {p}, 1)[0];
+    EXPECT_DOUBLE_EQ((*rows)[i].figures.totalP, alone.totalP);
+    EXPECT_DOUBLE_EQ((*rows)[i].figures.runoff, alone.runoff);
+    EXPECT_DOUBLE_EQ((*rows)[i].figures.sediment, alone.sediment);
+  }
+  // More litter, more phosphorus; more soil test P, more phosphorus.
+  EXPECT_LT((*rows)[0].figures.totalP, (*rows)[1].figures.totalP);
+  EXPECT_LT((*rows)[0].figures.totalP, (*rows)[2].figures.totalP);
+  // A plan that fails its checks gives its problem, not figures.
+  Plan noOwner = session.plan;
+  noOwner.Owner = "";
+  const PlanFigures failed = runPlans(session, host, {noOwner}, 1)[0];
+  EXPECT_FALSE(failed.reported);
+  EXPECT_EQ(failed.problem, "Owner Name Required");
+}
+
+}  // namespace
+}  // namespace zel
