@@ -47,12 +47,9 @@ const char* const kUsage =
     "  --help               this text\n"
     "  --version            the program's version\n"
     "\n"
-    "exit status: 0 done, 1 a file cannot be read or written,
-"
-    "             2 plan failed or unreadable, 3 integrity failures,
-"
-    "             4 model run incomplete, 64 wrong usage, 130 batch stopped
-";
+    "exit status: 0 done, 1 a file cannot be read or written,\n"
+    "             2 plan failed or unreadable, 3 integrity failures,\n"
+    "             4 model run incomplete, 64 wrong usage, 130 batch stopped\n";
 
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
   CliArgs a;
