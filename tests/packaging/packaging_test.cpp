@@ -174,7 +174,8 @@ TEST(BashCompletion, CompletesInABashWithTheCompletionLibrary) {
       {"zel-cli check --ba", "--batch"},
       {"zel-cli --appdir /x checklist --o", "--out"},
       {"zel-cli --jobs 4 ma", "max-litter"},
-      {"zel-cli max-litter a.zel --mo", "--month"},
+      {"zel-cli max-litter a.zel --mon", "--month"},
+      {"zel-cli sweep a.zel --v", "--version --vary"},
   };
   for (const auto& c : cases) {
     const std::string script =
