@@ -60,7 +60,12 @@ status=$?
 [ $status -eq 0 ] || fail "installed run exits $status: $out"
 grep -q '^Verdict: ' <<<"$out" || fail "installed run prints no verdict: $out"
 [ -s "$XDG_DATA_HOME/zel/output.txt" ] || fail "no report in the working folder"
-[ "$(sums)" = "$before" ] || fail "the run changed the installed tree"
+out=$("$usr/bin/zel-cli" write "$usr/share/zel-calculator/plans/hay-meadow.zel") ||
+  fail "installed write exits non-zero: $out"
+[ -s "$XDG_DATA_HOME/zel/000010001.mgt" ] || fail "write left no model input in the working folder"
+out=$("$usr/bin/zel-cli" checklist) || fail "installed checklist exits non-zero: $out"
+[ "$out" = "$XDG_DATA_HOME/zel/chk.txt" ] || fail "installed checklist wrote $out"
+[ "$(sums)" = "$before" ] || fail "the user's commands changed the installed tree"
 
 [ $failed -eq 0 ] && echo "the installed tree is complete and stays unchanged"
 exit $failed
