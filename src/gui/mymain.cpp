@@ -23,6 +23,7 @@
 #include "app/startup.h"
 #include "busyguard.h"
 #include "resources.h"
+#include "tools/largestlitter.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 1);
   setCentralWidget(central);
+  addLargestLitterAction(this, session_, host_);
   refreshFromPlan();
 }
 

@@ -176,6 +176,29 @@ TEST_F(CliBatchJobsTest, CtrlCLetsTheRunningPlansFinishAndStartsNoOther) {
   EXPECT_NE(out.find("not run: " + std::to_string(6 - reports) + "\n"), std::string::npos);
 }
 
+TEST_F(CliBatchJobsTest, WorkingFoldersGoUnderWorkdirAndAreRemovedAfter) {
+  for (const char* name : {"a.zel", "b.zel", "c.zel"})
+    test::writePlanFile(folder.file(name), test::batchPlan());
+  app.write("work/keep.txt", "the planner's own file");
+  // The model notes the folder it ran in.
+  const std::string staged = app.file("staged");
+  test::writeScript(app.file("where-model"), "pwd >> '" + app.file("where.log") + "'; cp '" +
+                                                 staged + "/basins.sbs' '" + staged +
+                                                 "/output.std' .");
+  auto r = batch("--jobs 2 --workdir '" + app.file("work") + "'", "where-model");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string log = app.read("where.log");
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3);
+  for (std::size_t at = 0; at < log.size(); at = log.find('\n', at) + 1)
+    EXPECT_EQ(log.compare(at, app.file("work/job-").size(), app.file("work/job-")), 0) << log;
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(app.file("work")))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"keep.txt"});
+  EXPECT_FALSE(app.exists("bin/basins.sbs"));
+  for (const char* out : {"a.out", "b.out", "c.out"}) EXPECT_TRUE(folder.exists(out));
+}
+
 TEST_F(CliBatchJobsTest, WrongValuesAreUsageErrors) {
   for (const char* options :
        {"--jobs 0", "--jobs x", "--shard 4/3", "--shard 0/2", "--shard 2", "--limit -1"}) {

@@ -149,6 +149,8 @@ int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
     std::fprintf(stderr, "zel-cli: --shard needs K/N with 1 <= K <= N\n\n%s", kUsage);
     return kUsageError;
   }
+  // A shard is a part of all the folder's plans, however many.
+  if (args.shard) settings.listLimit = 0;
   if (args.limit) {
     auto limit = positiveNumber(*args.limit);
     if (!limit) {

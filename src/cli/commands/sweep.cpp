@@ -14,10 +14,6 @@
 namespace zel::cli {
 namespace {
 
-constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-
 // A figure as the report's mask rounds it, without the mask's leading blanks.
 std::string masked(double value, const char* mask) {
   std::string s = FixedField(value, mask);
@@ -144,24 +140,7 @@ int maxLitterCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
     std::fprintf(stderr, "error: %s\n", m.problem.c_str());
     return m.problem.find("incomplete") != std::string::npos ? kIncompleteRun : kPlanFailed;
   }
-  const std::string where =
-      month > 0 ? std::string(" in ") + kMonthNames[month - 1] : " over the plan's litter months";
-  const std::string allocation = masked(m.allocation, "0.00");
-  if (m.noneWithin) {
-    std::printf(
-        "No litter rate keeps the plan within its allocation: without litter Total P is %s "
-        "lb/acre/year, above the allocation of %s lb/acre/year.\n",
-        masked(m.totalPWithout, "0.00").c_str(), allocation.c_str());
-  } else {
-    std::printf("Largest litter rate: %d lb/acre P2O5%s with %s lb/acre N%s\n", m.rate,
-                m.atUpperEnd ? " or more (the upper end of the search)" : "",
-                masked(m.rate * m.nitrogenRatio, "0").c_str(), where.c_str());
-    std::printf("Total P: %s lb/acre/year at that rate", masked(m.totalPAtRate, "0.00").c_str());
-    if (!m.atUpperEnd) std::printf(", %s at %d", masked(m.totalPAbove, "0.00").c_str(), m.rate + 1);
-    std::printf(" (allocation %s lb/acre/year)\n", allocation.c_str());
-  }
-  if (m.ratioAssumed)
-    std::printf("The plan has no litter to take the N to P2O5 ratio from: 1 to 1 assumed.\n");
+  std::printf("%s", describeMaxLitter(m, month).c_str());
   std::printf("Model runs: %d\n", m.runs);
   std::fflush(stdout);
   return kDone;

@@ -27,8 +27,9 @@ FolderListing listbatchfolder(const std::string& folder, std::size_t limit) {
   listing.found = files.size();
   if (files.size() > limit) files.resize(limit);
   const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-  listing.names.reserve(files.size());
-  for (const auto& f : files) listing.names.push_back(prefix + f);
+  // In place: a folder of many plans holds one list of names, not two.
+  for (auto& f : files) f.insert(0, prefix);
+  listing.names = std::move(files);
   return listing;
 }
 

@@ -26,8 +26,8 @@ struct Done {
   enum Kind { NotAPlan, Skipped, Ran } kind = NotAPlan;
   BatchPlanOutcome outcome = BatchPlanOutcome::NoReport;
   std::vector<Message> messages;
-  std::optional<Plan> plan;  // the plan as run, when the file could be loaded
-  std::string myhide;
+  std::optional<Plan> plan;           // the plan as run, when the file could be loaded
+  std::optional<std::string> myhide;  // the curve number note, when this run set it
   std::optional<std::vector<std::string>> monthly;  // monthly.txt of a detailed run
 };
 
@@ -55,13 +55,20 @@ Done runOne(Session& session, const std::string& name, std::function<Stamp()> cl
     const std::string monthly = session.inWork("monthly.txt");
     std::error_code ec;
     fs::remove(monthly, ec);
+    // Only a run that reached the management writer sets the note; the
+    // others leave the one of the plan before them in the list.
+    const std::string noteBefore = session.myhide;
+    session.myhide.clear();
     d.outcome = runbatchfile(session, host, name);
     if (host.loaded) d.plan = session.plan;
-    d.myhide = session.myhide;
+    if (session.myhide.empty())
+      session.myhide = noteBefore;
+    else
+      d.myhide = session.myhide;
     if (session.options.Highout == 1) d.monthly = readTextLines(monthly);
   } catch (const std::exception& e) {
-    host.message(std::string("The plan could not be run: ") + e.what(), Icon::Critical,
-                 Buttons::Ok, {});
+    host.message(std::string("The plan could not be run: ") + e.what(), Icon::Critical, Buttons::Ok,
+                 {});
     d.outcome = BatchPlanOutcome::NoReport;
   }
   d.messages = std::move(host.messages);
@@ -170,9 +177,9 @@ void runbatchparallel(Session& session, Host& host, const std::vector<std::strin
       if (d.kind == Done::Ran) {
         if (d.plan) {
           session.plan = std::move(*d.plan);
-          session.myhide = d.myhide;
           host.planChanged();
         }
+        if (d.myhide) session.myhide = *d.myhide;
         for (const Message& m : d.messages) host.message(m.text, m.icon, m.buttons, m.title);
         tallyBatchOutcome(result, d.outcome);
         if (d.monthly) lastMonthly = std::move(d.monthly);

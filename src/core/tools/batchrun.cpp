@@ -182,7 +182,7 @@ BatchResult runbatch(Session& session, Host& host, const std::string& folder,
   BatchResult result;
   // The whole folder is listed before the first plan runs, so reports written
   // beside the plans never join the batch.
-  const FolderListing listing =
+  FolderListing listing =
       listbatchfolder(folder, settings.listLimit == 0 ? std::numeric_limits<std::size_t>::max()
                                                       : settings.listLimit);
   if (!listing.readable) {
@@ -194,7 +194,8 @@ BatchResult runbatch(Session& session, Host& host, const std::string& folder,
     host.message("The folder holds " + std::to_string(listing.found) + " files; only the first " +
                      std::to_string(listing.names.size()) + " by name are processed.",
                  Icon::Exclamation);
-  const std::vector<std::string> names = batchSelection(listing, settings);
+  const std::vector<std::string> names =
+      settings.shards <= 1 ? std::move(listing.names) : batchSelection(listing, settings);
   const int count = static_cast<int>(names.size());
   result.count = count;
   if (settings.jobs > 1) {

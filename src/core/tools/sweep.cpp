@@ -12,6 +12,7 @@
 #include "checks/formchecker.h"
 #include "results/reportparts.h"
 #include "results/swatoutput.h"
+#include "swatin/fixedfield.h"
 
 namespace zel {
 namespace {
@@ -83,7 +84,40 @@ std::string amountText(double value) {
   return plainNumber(std::round(value * 100) / 100);
 }
 
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
+
+// A figure as the report's mask rounds it, without the mask's leading blanks.
+std::string masked(double value, const char* mask) {
+  std::string s = FixedField(value, mask);
+  return s.substr(s.find_first_not_of(' '));
+}
+
 }  // namespace
+
+std::string describeMaxLitter(const MaxLitter& m, int month) {
+  const std::string where =
+      month > 0 ? std::string(" in ") + kMonthNames[month - 1] : " over the plan's litter months";
+  const std::string allocation = masked(m.allocation, "0.00");
+  std::string text;
+  if (m.noneWithin) {
+    text = "No litter rate keeps the plan within its allocation: without litter Total P is " +
+           masked(m.totalPWithout, "0.00") + " lb/acre/year, above the allocation of " +
+           allocation + " lb/acre/year.\n";
+  } else {
+    text = "Largest litter rate: " + std::to_string(m.rate) + " lb/acre P2O5" +
+           (m.atUpperEnd ? " or more (the upper end of the search)" : "") + " with " +
+           masked(m.rate * m.nitrogenRatio, "0") + " lb/acre N" + where + "\n";
+    text += "Total P: " + masked(m.totalPAtRate, "0.00") + " lb/acre/year at that rate";
+    if (!m.atUpperEnd)
+      text += ", " + masked(m.totalPAbove, "0.00") + " at " + std::to_string(m.rate + 1);
+    text += " (allocation " + allocation + " lb/acre/year)\n";
+  }
+  if (m.ratioAssumed)
+    text += "The plan has no litter to take the N to P2O5 ratio from: 1 to 1 assumed.\n";
+  return text;
+}
 
 std::vector<PlanFigures> runPlans(const Session& session, Host& host,
                                   const std::vector<Plan>& plans, int jobs,

@@ -86,6 +86,9 @@ inline constexpr int kMaxLitterUpperEnd = 2000;
 // narrow the range each round.
 MaxLitter maxLitter(const Session& session, Host& host, int month, int jobs);
 
+// What the search found, in lines each ended by "\n" (the runs not counted).
+std::string describeMaxLitter(const MaxLitter& result, int month);
+
 // The plan with its litter set to rate as maxLitter sets it.
 Plan withLitterRate(const Plan& plan, int month, double rate, double nitrogenRatio);
 

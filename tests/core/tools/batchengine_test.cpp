@@ -150,6 +150,30 @@ TEST_F(BatchEngineTest, SeveralAtOnceGiveTheFilesMessagesAndProgressOfOneAtATime
   EXPECT_EQ(s.lastOwner, "Owner k.zel");
 }
 
+TEST_F(BatchEngineTest, ThePlanAndItsCurveNumberNoteAreThoseOfTheLastPlanRun) {
+  // Soils of two hydrologic groups give two curve numbers; the last plan
+  // fails its checks and sets none.
+  for (int jobs : {1, 2, 3}) {
+    SCOPED_TRACE(jobs);
+    test::TempDir folder;
+    Plan nixa = test::batchPlan("Nix");
+    nixa.Soil = "NfC  NIXA";
+    test::writePlanFile(folder.file("a.zel"), nixa);
+    test::writePlanFile(folder.file("b.zel"), test::batchPlan("Bates"));
+    test::writePlanFile(folder.file("c.zel"), test::batchPlan(""));
+    BatchSettings settings;
+    settings.jobs = jobs;
+    const Seen s = run(folder, settings);
+    // The note of the plan b alone.
+    test::TempDir other;
+    test::writePlanFile(other.file("b.zel"), test::batchPlan("Bates"));
+    const Seen alone = run(other, BatchSettings{});
+    EXPECT_EQ(s.myhide, alone.myhide);
+    EXPECT_NE(s.myhide, "Label46");
+    EXPECT_EQ(s.lastOwner, "");
+  }
+}
+
 TEST_F(BatchEngineTest, ResumeSkipsPlansWhoseOutputIsNewer) {
   for (int jobs : {1, 2}) {
     SCOPED_TRACE(jobs);

@@ -1,0 +1,70 @@
+#include "tools/largestlitter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/planfile.h"
+#include "mainwindowfixture.h"
+#include "support/shippedcopy.h"
+#include "tools/batchrun.h"
+#include "tools/sweep.h"
+
+namespace {
+
+using zel::test::child;
+
+// The dialog on the shipped plan north-pasture with the shipped model.
+struct LargestLitterTest : zel::test::MainWindowFixture {
+  void SetUp() override {
+    zel::test::copyShippedFiles(ZEL_TEST_APPDIR, app);
+    MainWindowFixture::SetUp();
+    session.options.TP = 0;
+    std::string error;
+    ASSERT_TRUE(zel::loadbatchplan(
+        session, std::string(ZEL_TEST_APPDIR) + "/plans/north-pasture.zel", &error));
+  }
+};
+
+TEST_F(LargestLitterTest, TheToolsMenuOpensTheDialog) {
+  QAction* action = window->findChild<QAction*>("largestLitterAction");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->text(), "Largest Litter Rate…");
+  bool inTools = false;
+  for (QAction* a : window->menuBar()->actions())
+    if (a->menu() && a->text() == "&Tools") inTools = a->menu()->actions().contains(action);
+  EXPECT_TRUE(inTools);
+}
+
+TEST_F(LargestLitterTest, FindShowsTheRateTheSearchFinds) {
+  session.plan.ALLP = "2";
+  LargestLitterDialog dialog(session, host, window.get());
+  EXPECT_EQ(child<QLineEdit>(dialog, "allocation")->text(), "2");
+  child<QLineEdit>(dialog, "allocation")->setText("1.5");
+  child<QComboBox>(dialog, "month")->setCurrentIndex(4);
+  QTest::mouseClick(child<QPushButton>(dialog, "find"), Qt::LeftButton);
+  zel::Session expected = session;
+  expected.plan.ALLP = "1.5";
+  const zel::MaxLitter m = zel::maxLitter(expected, host, 4, zel::defaultBatchJobs());
+  ASSERT_TRUE(m.problem.empty());
+  EXPECT_EQ(child<QLabel>(dialog, "result")->text().toStdString(),
+            (QString::fromStdString(zel::describeMaxLitter(m, 4)).trimmed() +
+             QString("\n(%1 runs of the model)").arg(m.runs))
+                .toStdString());
+  // The plan on the window is left as it was.
+  EXPECT_EQ(session.plan.ALLP, "2");
+
+  child<QLineEdit>(dialog, "allocation")->setText("none");
+  dialog.find();
+  EXPECT_EQ(child<QLabel>(dialog, "result")->text().toStdString(),
+            "The P allocation must be a number above 0.");
+}
+
+}  // namespace
