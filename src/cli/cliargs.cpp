@@ -35,6 +35,7 @@ const char* const kUsage =
     "  crc FILE...              the checksum text of each file\n"
     "  verify                   the integrity check of the application folder\n"
     "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
+    "  associate                open .zel files with ZEL Calculator (for this user)\n"
     "\n"
     "options:\n"
     "  --dataset TEXT       weather and simulation period (default \"Radidavo 75-90\")\n"
@@ -52,8 +53,10 @@ const char* const kUsage =
     "  --workdir DIR        write the model's inputs, run it and read its output in DIR\n"
     "                       (created when missing) instead of AppDir/bin\n"
     "  --help               this text\n"
+    "  --version            the program's version\n"
     "\n"
-    "exit status: 0 done, 2 plan failed or unreadable, 3 integrity failures,\n"
+    "exit status: 0 done, 1 a file cannot be read or written,\n"
+    "             2 plan failed or unreadable, 3 integrity failures,\n"
     "             4 model run incomplete, 64 wrong usage, 130 batch stopped\n";
 
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
@@ -93,6 +96,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--resume", &CliArgs::resume},
       {"--csv", &CliArgs::csv},
       {"--help", &CliArgs::help},
+      {"--version", &CliArgs::version},
   };
   bool onlyPositional = false;
   for (std::size_t i = 0; i < argv.size(); ++i) {
@@ -131,7 +135,7 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       a.args.push_back(arg);
     }
   }
-  if (a.command.empty() && !a.help) {
+  if (a.command.empty() && !a.help && !a.version) {
     if (error) *error = "no command given";
     return std::nullopt;
   }

@@ -11,6 +11,7 @@ struct CliArgs {
   std::string command;
   std::vector<std::string> args;  // positional arguments after the command
   bool help = false;
+  bool version = false;
 
   // Settings of the special tools window (defaults are the window's).
   std::optional<std::string> dataset;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/commands/associate.h"
 #include "cli/commands/batch.h"
 #include "cli/commands/check.h"
 #include "cli/commands/compare.h"
@@ -20,7 +21,7 @@ const Command kCommands[] = {
     {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
     {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
     {"run", runCommand},     {"sweep", sweepCommand},     {"max-litter", maxLitterCommand},
-    {"compare", compareCommand},
+    {"compare", compareCommand}, {"associate", associateCommand},
 };
 }  // namespace
 

@@ -7,7 +7,10 @@
 #include "cli/cliargs.h"
 #include "cli/commands.h"
 #include "cli/consolehost.h"
+#include "core/about/association.h"
+#include "core/app/installation.h"
 #include "core/app/session.h"
+#include "core/base/version.h"
 
 int main(int argc, char** argv) {
   using namespace zel::cli;
@@ -21,6 +24,10 @@ int main(int argc, char** argv) {
   }
   if (args->help) {
     std::fputs(kUsage, stdout);
+    return kDone;
+  }
+  if (args->version) {
+    std::fputs(zel::versionLine("zel-cli").c_str(), stdout);
     return kDone;
   }
   const Command* command = findCommand(args->command);
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "warning: developer options in force, results are not the program's own: %s\n",
                  list.c_str());
+  zel::chooseWorkFolder(session, zel::xdgRootsFromEnvironment().dataHome);
   ConsoleHost host;
   if (args->timeout) {
     session.modelTimeLimit = *args->timeout;

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/about/association.h"
+#include "core/app/installation.h"
 #include "core/app/session.h"
 #include "core/base/version.h"
 #include "core/run/startup.h"
@@ -13,6 +16,11 @@
 #include "gui/tools/devtools.h"
 
 int main(int argc, char** argv) {
+  // Answered before any window system is needed.
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::fputs(zel::versionLine("zel").c_str(), stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(zel::kAppTitle);
   // Only the main window's close ends the program.
@@ -22,6 +30,7 @@ int main(int argc, char** argv) {
 
   zel::Session session;
   session.appDir = zel::runningProgramDir();
+  zel::chooseWorkFolder(session, zel::xdgRootsFromEnvironment().dataHome);
   QtHost host;
   MyMain window(session, host);
   host.setStatusBox(window.statusBox());

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "core/app/planfile.h"
+#include "core/base/version.h"
 #include "support/runcli.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
@@ -105,6 +106,12 @@ TEST(CliProgram, HelpAndMisuse) {
   std::string out;
   EXPECT_EQ(runCli("--help", &out), 0);
   EXPECT_NE(out.find("usage: zel-cli COMMAND"), std::string::npos);
+  // --version needs no command and wins over one.
+  EXPECT_EQ(runCli("--version", &out), 0);
+  EXPECT_EQ(out, "zel-cli (ZEL Calculator) " + std::string(kVersionNumber) + "\n");
+  EXPECT_EQ(runCli("verify --version", &out), 0);
+  EXPECT_EQ(out, "zel-cli (ZEL Calculator) " + std::string(kVersionNumber) + "\n");
+  EXPECT_EQ(runCli("--version=1"), 64);
   EXPECT_EQ(runCli("bogus"), 64);
   EXPECT_EQ(runCli(""), 64);
   EXPECT_EQ(runCli("run --bogus x"), 64);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/app/installation.h"
 #include "core/base/textfile.h"
 #include "core/base/trim.h"
 #include "core/platform/process.h"
@@ -174,10 +175,25 @@ bool copyIcon(const std::string& from, const fs::path& to) {
 }  // namespace
 
 XdgRoots xdgRootsFromEnvironment() {
-  XdgRoots roots{envDir("XDG_DATA_HOME"), envDir("XDG_CONFIG_HOME")};
+  XdgRoots roots{envDir("XDG_DATA_HOME"), envDir("XDG_CONFIG_HOME"), {}};
   if (roots.dataHome.empty()) roots.dataHome = home() + "/.local/share";
   if (roots.configHome.empty()) roots.configHome = home() + "/.config";
+  const char* dirs = std::getenv("XDG_DATA_DIRS");
+  std::istringstream list(dirs ? dirs : "");
+  std::string dir;
+  while (std::getline(list, dir, ':'))
+    if (!dir.empty() && dir[0] == '/') roots.dataDirs.push_back(dir);
+  if (roots.dataDirs.empty()) roots.dataDirs = {"/usr/local/share", "/usr/share"};
   return roots;
+}
+
+std::string installedDesktopEntry(const std::vector<std::string>& dataDirs) {
+  for (const auto& dir : dataDirs) {
+    const fs::path entry = fs::path(dir) / "applications" / kZelDesktopId;
+    std::error_code ec;
+    if (fs::is_regular_file(entry, ec)) return entry.string();
+  }
+  return {};
 }
 
 std::string desktopExecArgument(const std::string& path) {
@@ -234,8 +250,29 @@ std::string withDefaultApplication(const std::string& mimeappsText, const std::s
   return out;
 }
 
-void associate(const std::string& ext, const std::string& fileType, const std::string& fileName,
-               const XdgRoots& roots, const CacheRefresher& refresh) {
+namespace {
+
+std::string registerInstalledEntry(const std::string& entry, const XdgRoots& roots,
+                                   const CacheRefresher& refresh) {
+  const fs::path appsDir = fs::path(roots.dataHome) / "applications";
+  std::error_code ec;
+  const bool removed = fs::remove(appsDir / kZelDesktopId, ec);
+  const fs::path list = fs::path(roots.configHome) / "mimeapps.list";
+  if (const auto old = readWhole(list))
+    writeWhole(list, withDefaultApplication(*old, kZelMimeType, kZelDesktopId));
+  if (refresh && removed) refresh("update-desktop-database", {appsDir.string()});
+  return entry;
+}
+
+}  // namespace
+
+std::string associate(const std::string& ext, const std::string& fileType,
+                      const std::string& fileName, const XdgRoots& roots,
+                      const CacheRefresher& refresh) {
+  if (isInstalledAppDir(fs::path(fileName).parent_path().string())) {
+    const std::string entry = installedDesktopEntry(roots.dataDirs);
+    if (!entry.empty()) return registerInstalledEntry(entry, roots, refresh);
+  }
   const fs::path data = roots.dataHome;
   const fs::path config = roots.configHome;
   const fs::path mimeDir = data / "mime";
@@ -253,15 +290,16 @@ void associate(const std::string& ext, const std::string& fileType, const std::s
     refresh("update-mime-database", {mimeDir.string()});
     refresh("update-desktop-database", {appsDir.string()});
   }
+  return (appsDir / kZelDesktopId).string();
 }
 
-void associate(const std::string& ext, const std::string& fileType, const std::string& fileName,
-               const XdgRoots& roots) {
-  associate(ext, fileType, fileName, roots,
-            [](const std::string& program, const std::vector<std::string>& args) {
-              const std::string found = findOnPath({program});
-              if (!found.empty()) runProgramAndWait(found, args, {});
-            });
+std::string associate(const std::string& ext, const std::string& fileType,
+                      const std::string& fileName, const XdgRoots& roots) {
+  return associate(ext, fileType, fileName, roots,
+                   [](const std::string& program, const std::vector<std::string>& args) {
+                     const std::string found = findOnPath({program});
+                     if (!found.empty()) runProgramAndWait(found, args, {});
+                   });
 }
 
 }  // namespace zel

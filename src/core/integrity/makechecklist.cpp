@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/app/installation.h"
 #include "core/base/filecrc.h"
 #include "core/base/textfile.h"
 
@@ -27,6 +28,12 @@ std::vector<std::string> listedFiles(const std::string& folder) {
 ChecklistResult makechecklist(const Session& session, const std::string& outPath) {
   ChecklistResult result;
   result.path = outPath.empty() ? session.appDir + "/chk.txt" : outPath;
+  // An installation is not written: its list goes to the working folder.
+  if (outPath.empty() && !session.workDir.empty() && isInstalledAppDir(session.appDir)) {
+    std::error_code ec;
+    std::filesystem::create_directories(session.workDir, ec);
+    result.path = session.inWork("chk.txt");
+  }
 
   std::vector<std::string> lines;
   for (const std::string& folder : {session.soils(), session.bin()})

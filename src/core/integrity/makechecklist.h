@@ -25,7 +25,8 @@ std::vector<std::string> listedFiles(const std::string& folder);
 
 // Writes the checksum list of AppDir/soils then AppDir/bin: full path, ",",
 // checksum text per file, padded with "," lines to 100 lines. outPath empty:
-// AppDir/chk.txt.
+// AppDir/chk.txt, or chk.txt in the working folder for an installed AppDir
+// (which is not written).
 ChecklistResult makechecklist(const Session& session, const std::string& outPath = {});
 
 }  // namespace zel

@@ -214,7 +214,10 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
   // As one plan after another would leave it: the table of the last plan run.
   if (lastMonthly) {
     std::string error;
-    if (!writeTextFile(session.appDir + "/monthly.txt", *lastMonthly, &error))
+    // Where a detailed run of this session leaves it (an installation is not written).
+    const std::string path =
+        session.workDir.empty() ? session.appDir + "/monthly.txt" : session.inWork("monthly.txt");
+    if (!writeTextFile(path, *lastMonthly, &error))
       host.message("The monthly table cannot be written: " + error, Icon::Critical);
   }
 }

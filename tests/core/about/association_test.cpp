@@ -29,19 +29,21 @@ struct AssociationTest : ::testing::Test {
   std::vector<std::vector<std::string>> refreshed;
 
   void SetUp() override {
-    roots = {tmp.file("data"), tmp.file("config")};
+    roots = {tmp.file("data"), tmp.file("config"), {}};
     program = tmp.file("my app/zel");
     tmp.write("my app/zel", "");
     tmp.write("my app/zel.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
   }
 
+  std::string registered;
+
   void run() {
-    zel::associate(".zel", "ZEL File", program, roots,
-                   [this](const std::string& p, const std::vector<std::string>& args) {
-                     std::vector<std::string> call{p};
-                     call.insert(call.end(), args.begin(), args.end());
-                     refreshed.push_back(call);
-                   });
+    registered = zel::associate(".zel", "ZEL File", program, roots,
+                                [this](const std::string& p, const std::vector<std::string>& args) {
+                                  std::vector<std::string> call{p};
+                                  call.insert(call.end(), args.begin(), args.end());
+                                  refreshed.push_back(call);
+                                });
   }
 
   std::string desktopFile() const { return "data/applications/zel-calculator.desktop"; }
@@ -75,6 +77,61 @@ TEST_F(AssociationTest, WritesTheFourFilesAndRefreshesTheCaches) {
       {"update-mime-database", tmp.file("data/mime")},
       {"update-desktop-database", tmp.file("data/applications")}};
   EXPECT_EQ(refreshed, expected);
+}
+
+TEST_F(AssociationTest, AnInstalledProgramRegistersTheInstalledEntryWhereOneIsFound) {
+  struct Case {
+    bool installed;      // the program's folder holds the installed marker
+    bool systemEntry;    // a system data folder holds the desktop entry
+    bool usesInstalled;  // only the default is set, to the system's entry
+  };
+  const Case cases[] = {
+      {true, true, true},
+      {true, false, false},  // installed under a prefix the desktop does not search
+      {false, true, false},  // a build tree beside an installed package
+  };
+  for (const auto& c : cases) {
+    zel::test::TempDir t;
+    t.write("app/zel", "");
+    t.write("app/zel.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    if (c.installed) t.write("app/INSTALLED", "");
+    if (c.systemEntry) t.write("share2/applications/zel-calculator.desktop", "[Desktop Entry]\n");
+    // An entry of the same name left by an earlier association of another copy.
+    t.write("data/applications/zel-calculator.desktop", "[Desktop Entry]\nExec=/old/zel %f\n");
+    program = t.file("app/zel");
+    roots = {t.file("data"), t.file("config"), {t.file("share1"), t.file("share2")}};
+    refreshed.clear();
+    run();
+    SCOPED_TRACE(std::to_string(c.installed) + std::to_string(c.systemEntry));
+    EXPECT_EQ(t.read("config/mimeapps.list"),
+              "[Default Applications]\napplication/x-zel-plan=zel-calculator.desktop\n\n"
+              "[Added Associations]\napplication/x-zel-plan=zel-calculator.desktop;\n");
+    if (c.usesInstalled) {
+      EXPECT_EQ(registered, t.file("share2/applications/zel-calculator.desktop"));
+      EXPECT_FALSE(t.exists("data/applications/zel-calculator.desktop"));
+      EXPECT_FALSE(t.exists("data/mime/packages/zel-calculator.xml"));
+      EXPECT_FALSE(t.exists("data/icons/hicolor/scalable/apps/zel-calculator.svg"));
+      const std::vector<std::vector<std::string>> expected{
+          {"update-desktop-database", t.file("data/applications")}};
+      EXPECT_EQ(refreshed, expected);
+    } else {
+      EXPECT_EQ(registered, t.file("data/applications/zel-calculator.desktop"));
+      EXPECT_NE(t.read("data/applications/zel-calculator.desktop").find("Exec=\"" + program),
+                std::string::npos);
+      EXPECT_TRUE(t.exists("data/mime/packages/zel-calculator.xml"));
+      EXPECT_EQ(refreshed.size(), 2U);
+    }
+  }
+}
+
+TEST_F(AssociationTest, AnInstalledProgramWithoutAnOldUserEntryRefreshesNothing) {
+  tmp.write("my app/INSTALLED", "");
+  tmp.write("share/applications/zel-calculator.desktop", "[Desktop Entry]\n");
+  roots.dataDirs = {tmp.file("share")};
+  run();
+  EXPECT_EQ(registered, tmp.file("share/applications/zel-calculator.desktop"));
+  EXPECT_TRUE(refreshed.empty());
+  EXPECT_FALSE(tmp.exists("data"));
 }
 
 TEST_F(AssociationTest, PressingTwiceLeavesTheSameFilesAndKeepsOtherLines) {
@@ -122,7 +179,7 @@ TEST_F(AssociationTest, EveryStepIsTriedWhateverFailedBefore) {
   // Now the configuration side fails and the data side is written.
   zel::test::TempDir other;
   other.write("config", "not a folder");
-  roots = {other.file("data"), other.file("config")};
+  roots = {other.file("data"), other.file("config"), {}};
   run();
   EXPECT_TRUE(other.exists("data/mime/packages/zel-calculator.xml"));
   EXPECT_TRUE(other.exists("data/applications/zel-calculator.desktop"));
@@ -192,14 +249,19 @@ TEST(XdgRoots, EnvironmentWinsWhenAbsolute) {
   env.set("HOME", "/home/ann");
   env.set("XDG_DATA_HOME", "/x/data");
   env.set("XDG_CONFIG_HOME", "/x/config");
+  env.set("XDG_DATA_DIRS", "/opt/share:relative::/usr/share");
   auto roots = zel::xdgRootsFromEnvironment();
   EXPECT_EQ(roots.dataHome, "/x/data");
   EXPECT_EQ(roots.configHome, "/x/config");
+  EXPECT_EQ(roots.dataDirs, (std::vector<std::string>{"/opt/share", "/usr/share"}));
   env.set("XDG_DATA_HOME", nullptr);
   env.set("XDG_CONFIG_HOME", "relative/config");
   roots = zel::xdgRootsFromEnvironment();
   EXPECT_EQ(roots.dataHome, "/home/ann/.local/share");
   EXPECT_EQ(roots.configHome, "/home/ann/.config");
+  env.set("XDG_DATA_DIRS", nullptr);
+  roots = zel::xdgRootsFromEnvironment();
+  EXPECT_EQ(roots.dataDirs, (std::vector<std::string>{"/usr/local/share", "/usr/share"}));
 }
 
 // Runs program without a shell and returns what it wrote to standard output.

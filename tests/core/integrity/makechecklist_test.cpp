@@ -16,6 +16,24 @@ namespace {
 
 struct ChecklistTest : test::AppFolderTest {};
 
+TEST_F(ChecklistTest, AnInstalledFolderKeepsItsListInTheWorkingFolder) {
+  app.write("bin/crop.dat", "crop");
+  session.workDir = app.file("home/zel");
+  // A build tree given a working folder still writes beside the programs.
+  ChecklistResult r = makechecklist(session);
+  EXPECT_EQ(r.path, app.file("chk.txt"));
+
+  app.write("INSTALLED", "");
+  std::filesystem::remove(app.file("chk.txt"));
+  r = makechecklist(session);
+  ASSERT_TRUE(r.written) << r.error;
+  EXPECT_EQ(r.path, app.file("home/zel/chk.txt"));
+  EXPECT_FALSE(app.exists("chk.txt"));
+  // A path given is taken as it stands.
+  r = makechecklist(session, app.file("mine.txt"));
+  EXPECT_EQ(r.path, app.file("mine.txt"));
+}
+
 TEST_F(ChecklistTest, SoilsThenBinByNamePaddedTo100) {
   // Written out of order: the list sorts by name.
   app.write("soils/c.sol", "c");

@@ -66,9 +66,11 @@ struct BatchEngineTest : ::testing::Test {
       test::writePlanFile(folder.file(name), test::batchPlan(std::string("Owner ") + name));
   }
 
-  Seen run(const test::TempDir& folder, BatchSettings settings, int highout = 0, int tp = 0) {
+  Seen run(const test::TempDir& folder, BatchSettings settings, int highout = 0, int tp = 0,
+           const std::string& workDir = {}) {
     Session session;
     session.appDir = app.path();
+    session.workDir = workDir;
     session.options.integrityCheckOn = tp;
     session.options.highDetailOutput = highout;
     session.modelOverride = app.file("slow-model");
@@ -88,6 +90,17 @@ struct BatchEngineTest : ::testing::Test {
     return seen;
   }
 };
+
+TEST_F(BatchEngineTest, ADetailedBatchOfASessionWithAWorkingFolderLeavesTheTableThere) {
+  // As an installed program's session: its application folder is not written.
+  test::TempDir folder, work;
+  fill(folder);
+  BatchSettings parallel;
+  parallel.jobs = 2;
+  run(folder, parallel, 1, 0, work.path());
+  EXPECT_FALSE(app.exists("monthly.txt"));
+  EXPECT_FALSE(work.read("monthly.txt").empty());
+}
 
 TEST_F(BatchEngineTest, SeveralAtOnceGiveTheFilesMessagesAndProgressOfOneAtATime) {
   struct Case {
