@@ -149,7 +149,8 @@ bool writeWeather(const std::string& bin) {
                                "Lati   " + num(kLatitude, "%5.1f"), "Long   -94.2",
                                "Elev   " + num(kElevation, "%5.0f")};
   std::vector<std::string> tmp{"Temperature, referee field A (published model's daily record)",
-                               "Lati   " + num(kLatitude, "%10.3f"), "Long   " + num(-94.2, "%10.3f"),
+                               "Lati   " + num(kLatitude, "%10.3f"),
+                               "Long   " + num(-94.2, "%10.3f"),
                                "Elev   " + num(kElevation, "%10.0f")};
   for (std::size_t r = 1; r < rows.size(); ++r) {
     auto c = split(rows[r]);
@@ -286,8 +287,9 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--keep") keep = argv[i + 1];
     if (std::string(argv[i]) == "--model") model = argv[i + 1];
   }
-  fs::path app = keep.empty() ? fs::temp_directory_path() / ("zel-referee-" + std::to_string(getpid()))
-                              : fs::path(keep);
+  fs::path app = keep.empty()
+                     ? fs::temp_directory_path() / ("zel-referee-" + std::to_string(getpid()))
+                     : fs::path(keep);
   std::error_code ec;
   fs::remove_all(app, ec);
   fs::create_directories(app);
@@ -309,9 +311,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot write %s: %s\n", plan.c_str(), error.c_str());
       return 2;
     }
-    std::vector<std::string> args{ZEL_CLI,         "run",          plan,         "--appdir",
-                                  app.string(),    "--calibration", "SWAT Default", "--cn-override",
-                                  v.cn,            "--no-integrity", "--no-checks"};
+    std::vector<std::string> args{
+        ZEL_CLI,        "run",           plan, "--appdir",       app.string(), "--calibration",
+        "SWAT Default", "--cn-override", v.cn, "--no-integrity", "--no-checks"};
     if (!model.empty()) {
       args.push_back("--model");
       args.push_back(model);
@@ -343,7 +345,8 @@ int main(int argc, char** argv) {
     std::string verdict = "regime change";
     if (!v.regime) {
       std::vector<std::string> misses;
-      if ((rr[3] - 1) * (oo[3] - 1) < 0 && std::fabs(rr[3] - 1) > 0.03) misses.push_back("total P direction");
+      if ((rr[3] - 1) * (oo[3] - 1) < 0 && std::fabs(rr[3] - 1) > 0.03)
+        misses.push_back("total P direction");
       const char* names[] = {"runoff", "sediment", "", "total P"};
       for (int k : {0, 1, 3})
         if (!sizeHolds(rr[k], oo[k])) misses.push_back(std::string(names[k]) + " size");
@@ -353,16 +356,18 @@ int main(int argc, char** argv) {
       for (const auto& m : misses) verdict += " " + m;
       if (!misses.empty()) allHold = false;
     }
-    std::printf("| %s | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %s |\n",
-                v.name.c_str(), rr[0], oo[0], rr[1], oo[1], rr[2], oo[2], rr[3], oo[3], rr[4], oo[4],
-                verdict.c_str());
+    std::printf(
+        "| %s | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %s |\n",
+        v.name.c_str(), rr[0], oo[0], rr[1], oo[1], rr[2], oo[2], rr[3], oo[3], rr[4], oo[4],
+        verdict.c_str());
   }
   auto share = [](const Means& m) { return m.precip > 0 ? 100 * m.runoff / m.precip : 0.0; };
-  std::printf("\nBase, referee / ours: precipitation %.0f / %.0f mm, runoff %.1f / %.1f %% of it, "
-              "sediment %.2f / %.2f t/ha, soluble P %.2f / %.2f, total P %.1f / %.1f kg/ha, "
-              "Oct biomass %.2f / %.2f t/ha\n",
-              rb.precip, ob.precip, share(rb), share(ob), rb.sediment, ob.sediment, rb.solp, ob.solp,
-              rb.totp, ob.totp, rb.biomOct, ob.biomOct);
+  std::printf(
+      "\nBase, referee / ours: precipitation %.0f / %.0f mm, runoff %.1f / %.1f %% of it, "
+      "sediment %.2f / %.2f t/ha, soluble P %.2f / %.2f, total P %.1f / %.1f kg/ha, "
+      "Oct biomass %.2f / %.2f t/ha\n",
+      rb.precip, ob.precip, share(rb), share(ob), rb.sediment, ob.sediment, rb.solp, ob.solp,
+      rb.totp, ob.totp, rb.biomOct, ob.biomOct);
   std::printf("%s\n", allHold ? "Every bound holds." : "Some bounds do not hold.");
   return allHold ? 0 : 1;
 }

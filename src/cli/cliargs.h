@@ -24,7 +24,7 @@ struct CliArgs {
   std::optional<std::string> allocation;
   std::optional<std::string> model;
   std::optional<std::string> appdir;
-  std::optional<int> timeout;  // seconds the model (and the wait for another run) may take
+  std::optional<int> timeout;          // seconds the model (and the wait for another run) may take
   std::optional<std::string> workdir;  // the run's working folder instead of AppDir/bin
 
   // Options of single commands.

@@ -18,9 +18,9 @@ namespace zel::cli {
 // Each command lives in commands/<name>.cpp.
 namespace {
 const Command kCommands[] = {
-    {"check", checkCommand}, {"write", writeCommand},     {"crc", runCrc},
-    {"verify", runVerify},   {"checklist", runChecklist}, {"batch", batchCommand},
-    {"run", runCommand},     {"sweep", sweepCommand},     {"max-litter", maxLitterCommand},
+    {"check", checkCommand},     {"write", writeCommand},         {"crc", runCrc},
+    {"verify", runVerify},       {"checklist", runChecklist},     {"batch", batchCommand},
+    {"run", runCommand},         {"sweep", sweepCommand},         {"max-litter", maxLitterCommand},
     {"compare", compareCommand}, {"associate", associateCommand},
 };
 }  // namespace

@@ -1,5 +1,7 @@
 #include "model/columns.h"
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace swat {
 
 const std::array<ColumnInfo, kColumnCount> kColumns = {{

@@ -2,6 +2,8 @@
 
 #include <array>
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace swat {
 
 // The quantities of the HRU output, in the published model's column order.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/base/mgtlayout.h"
 #include "model/inputerror.h"
 #include "model/textinput.h"
-#include "core/base/mgtlayout.h"
 
 namespace swat {
 
@@ -12,8 +12,12 @@ namespace {
 
 namespace mgt = zel::mgt;
 
-std::size_t first(mgt::Columns c) { return static_cast<std::size_t>(c.first); }
-std::size_t last(mgt::Columns c) { return static_cast<std::size_t>(c.last); }
+std::size_t first(mgt::Columns c) {
+  return static_cast<std::size_t>(c.first);
+}
+std::size_t last(mgt::Columns c) {
+  return static_cast<std::size_t>(c.last);
+}
 
 int wholeAt(const InputFile& file, int n, std::size_t first, std::size_t last,
             const std::string& what, int low, int high) {
@@ -58,7 +62,9 @@ Operation readOperation(const InputFile& file, int n) {
     case kPlant:
       op.heatUnits = amountAt(file, n, mgt::kHeatUnits, "heat units", 1, 1e5);
       op.plantCode = wholeAt(file, n, mgt::kPlantCode, "plant code", 1, 9999);
-      if (!trimmed(columns(file.line(n), first(mgt::kPlantCurveNumber), last(mgt::kPlantCurveNumber))).empty())
+      if (!trimmed(
+               columns(file.line(n), first(mgt::kPlantCurveNumber), last(mgt::kPlantCurveNumber)))
+               .empty())
         op.cnop = amountAt(file, n, mgt::kPlantCurveNumber, "curve number", 0, 99.9);
       break;
     case kFertilise:

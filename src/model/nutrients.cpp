@@ -12,12 +12,12 @@ namespace {
 // and van Keulen 1981).
 const double kTopLayer = 10;                 // mm
 const double kActiveNShare = 0.02;           // of humic organic N in the active pool (fraction)
-const double kHumusRate = 1e-5;              // active-stable humus exchange, 1/day 
-const double kPSorptionRate = 0.1;           // labile-active exchange, share of the imbalance a day 
-const double kPStableRate = 0.0006;          // active-stable exchange, 1/day 
+const double kHumusRate = 1e-5;              // active-stable humus exchange, 1/day
+const double kPSorptionRate = 0.1;           // labile-active exchange, share of the imbalance a day
+const double kPStableRate = 0.0006;          // active-stable exchange, 1/day
 const double kDenitrificationWetness = 1.1;  // soil water / field capacity, the published threshold
-const double kDenitrificationRate = 1.4;     // 1/day per % organic carbon 
-const double kFreshToMineral = 0.8;          // decayed fresh organic matter mineralised 
+const double kDenitrificationRate = 1.4;     // 1/day per % organic carbon
+const double kFreshToMineral = 0.8;          // decayed fresh organic matter mineralised
 
 // Nutrient cycling temperature factor, 0.1-1 (SWAT theoretical documentation).
 double temperatureFactor(double t) {

@@ -5,6 +5,8 @@
 #include "model/format.h"
 #include "model/groundwater.h"
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace swat {
 
 namespace {

@@ -103,8 +103,7 @@ class Day {
     // the standing plant and the residue, towards the plant's minimum C.
     double halfHour = halfHourRainShare(water);
     double cMin = plant.crop ? plant.crop->usleCmin : kBareSoilC;
-    double cFactor =
-        coverFactor(erosionCover(plant.biomass, top.residue), cMin);
+    double cFactor = coverFactor(erosionCover(plant.biomass, top.residue), cMin);
     double sediment = 0;
     if (runoff > 0) {
       double peak = peakRunoffRate(runoff, field_.areaKm2, field_.tconc, halfHour);

@@ -86,7 +86,8 @@ struct HruState {
   }
   double storedP() const {
     double s = plant.phosphorus;
-    for (const Layer& l : layers) s += l.labileP + l.activeP + l.stableP + l.orgPHumic + l.orgPFresh;
+    for (const Layer& l : layers)
+      s += l.labileP + l.activeP + l.stableP + l.orgPHumic + l.orgPFresh;
     return s;
   }
 };

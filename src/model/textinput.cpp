@@ -1,9 +1,8 @@
 #include "model/textinput.h"
 
-#include <charconv>
-
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>

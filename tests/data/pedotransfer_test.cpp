@@ -108,8 +108,7 @@ TEST(NomographK, StructureAndPermeabilityStepsAndTheOrganicMatterLimit) {
   const double base = nomographK(h, Structure::FineGranular, Permeability::Moderate);
   // Each structure class adds 0.0325, each permeability class 0.025.
   EXPECT_NEAR(nomographK(h, Structure::Blocky, Permeability::Moderate) - base, 0.065, 1e-12);
-  EXPECT_NEAR(nomographK(h, Structure::FineGranular, Permeability::VerySlow) - base, 0.075,
-              1e-12);
+  EXPECT_NEAR(nomographK(h, Structure::FineGranular, Permeability::VerySlow) - base, 0.075, 1e-12);
   EXPECT_NEAR(base - nomographK(h, Structure::VeryFineGranular, Permeability::Moderate), 0.0325,
               1e-12);
   // Very fine sand erodes like silt.
@@ -132,13 +131,16 @@ TEST(PermeabilityClass, UsesTheInchPerHourLimits) {
     double mmPerHour;
     Permeability cls;
   };
-  const Row rows[] = {{0.5, Permeability::VerySlow},     {1.53, Permeability::Slow},
-                      {5.0, Permeability::Slow},         {5.09, Permeability::ModeratelySlow},
-                      {15.2, Permeability::ModeratelySlow}, {15.3, Permeability::Moderate},
-                      {50.7, Permeability::Moderate},    {50.9, Permeability::ModeratelyRapid},
+  const Row rows[] = {{0.5, Permeability::VerySlow},
+                      {1.53, Permeability::Slow},
+                      {5.0, Permeability::Slow},
+                      {5.09, Permeability::ModeratelySlow},
+                      {15.2, Permeability::ModeratelySlow},
+                      {15.3, Permeability::Moderate},
+                      {50.7, Permeability::Moderate},
+                      {50.9, Permeability::ModeratelyRapid},
                       {152.5, Permeability::Rapid}};
-  for (const Row& r : rows)
-    EXPECT_EQ(permeabilityClass(r.mmPerHour), r.cls) << r.mmPerHour;
+  for (const Row& r : rows) EXPECT_EQ(permeabilityClass(r.mmPerHour), r.cls) << r.mmPerHour;
 }
 
 TEST(DetMath, AgreesWithTheLibraryToTheLastDigitsOverTheRangeUsed) {

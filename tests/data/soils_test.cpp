@@ -112,7 +112,6 @@ TEST(SoilFiles, EverySeriesHasAFileInTheModelLayoutWithSoundLayers) {
   }
 }
 
-
 // Rows worked by hand from the Official Series Descriptions (in /soil-osd of the shared
 // references), independently of the generator. Surface K is the Wischmeier-Smith nomograph,
 //   100 K = 2.1e-4 M^1.14 (12 - OM) + 3.25 (structure - 2) + 2.5 (permeability - 3),

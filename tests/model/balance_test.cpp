@@ -41,10 +41,26 @@ const std::vector<int> kAllYear = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 const Case kCases[] = {
     {"grazed bermudagrass with litter", [](FieldPlan&) {}},
-    {"grazed to the floor", [](FieldPlan& p) { p.stockingRate = 1.2; p.grazedMonths = kAllYear; }},
+    {"grazed to the floor",
+     [](FieldPlan& p) {
+       p.stockingRate = 1.2;
+       p.grazedMonths = kAllYear;
+     }},
     {"cool-season hay, no litter",
-     [](FieldPlan& p) { p.forage = "Cool"; p.hayMonths = {5, 9}; p.litterN = 0; p.litterP2O5 = 0; p.stockingRate = 0; }},
-    {"heavy litter on high STP, steep", [](FieldPlan& p) { p.stp = 400; p.litterN = 400; p.litterP2O5 = 400; p.slopePercent = 12; }},
+     [](FieldPlan& p) {
+       p.forage = "Cool";
+       p.hayMonths = {5, 9};
+       p.litterN = 0;
+       p.litterP2O5 = 0;
+       p.stockingRate = 0;
+     }},
+    {"heavy litter on high STP, steep",
+     [](FieldPlan& p) {
+       p.stp = 400;
+       p.litterN = 400;
+       p.litterP2O5 = 400;
+       p.slopePercent = 12;
+     }},
 };
 
 class NutrientBalance : public ::testing::TestWithParam<DataSource> {};

@@ -2,17 +2,18 @@
 // stderr, ends with a non-zero status and leaves no "basins.sbs" (nor an old
 // one), so the program reports an incomplete run.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 
-#include <sys/wait.h>
-
 #include "model/run.h"
 #include "support_test_helpers.h"
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace swat::test {
 namespace {
 

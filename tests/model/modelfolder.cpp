@@ -8,10 +8,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "support/fakehost.h"
 #include "core/swatin/chmfile.h"
 #include "core/swatin/hrufile.h"
 #include "core/swatin/mgtfile.h"
+#include "support/fakehost.h"
 
 namespace swat::test {
 

@@ -9,6 +9,8 @@
 
 #include "support_test_helpers.h"
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace swat::test {
 namespace {
 

@@ -161,14 +161,16 @@ TEST(Usle, FactorsFollowTheirPublishedForms) {
   // The referee field: 61 m at 5 %.
   double s = std::sin(std::atan(0.05));
   double m = 0.6 * (1 - std::exp(-35.835 * 0.05));
-  EXPECT_NEAR(lsFactor(61, 0.05), std::pow(61 / 22.1, m) * (65.41 * s * s + 4.56 * s + 0.065), 1e-12);
+  EXPECT_NEAR(lsFactor(61, 0.05), std::pow(61 / 22.1, m) * (65.41 * s * s + 4.56 * s + 0.065),
+              1e-12);
   EXPECT_NEAR(rockFactor(0), 1.0, 1e-12);
   EXPECT_NEAR(rockFactor(10), std::exp(-0.53), 1e-12);
   // Cover: 0.8 of the standing biomass and all the residue.
   EXPECT_NEAR(erosionCover(1000, 300), 1100, 1e-12);
   // C = exp((ln 0.8 - ln Cmin) exp(-0.00115 cover) + ln Cmin).
   double cMin = 0.003;
-  double expected = std::exp((std::log(0.8) - std::log(cMin)) * std::exp(-0.00115 * 1100) + std::log(cMin));
+  double expected =
+      std::exp((std::log(0.8) - std::log(cMin)) * std::exp(-0.00115 * 1100) + std::log(cMin));
   EXPECT_NEAR(coverFactor(1100, cMin), expected, 1e-12);
   EXPECT_NEAR(coverFactor(0, 0.5), 0.8, 1e-12) << "bare soil is 0.8 whatever the plant";
 }

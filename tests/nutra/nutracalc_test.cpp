@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace nutra {
 namespace {
 

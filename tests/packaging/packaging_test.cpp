@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/version.h"
 #include "core/about/association.h"
+#include "core/base/version.h"
 #include "core/platform/process.h"
 #include "support/runprogram.h"
 

@@ -50,7 +50,7 @@ const std::vector<ExamplePlan>& examplePlans() {
     hay.STP = "42";
     hay.MINF = "1200";
     hay.ALLP = "1";
-    hay.months[1] = {0, "", "", "", "60", ""};  // February: 60 lb N before green-up
+    hay.months[1] = {0, "", "", "", "60", ""};    // February: 60 lb N before green-up
     hay.months[4] = {1, "", "", "", "", ""};      // May: first cutting
     hay.months[7] = {0, "", "", "", "50", ""};    // August: N for fall regrowth
     hay.months[9] = {1, "", "", "", "", ""};      // October: second cutting

@@ -85,8 +85,7 @@ std::vector<SoilSeries> loadSoils(const std::string& dir) {
         l.permeability = permeabilityClass(saxtonRawls(fineEarth).ksat);
       } else {
         const double permeability = number(r[11]);
-        if (permeability < 1 || permeability > 6 ||
-            permeability != static_cast<int>(permeability))
+        if (permeability < 1 || permeability > 6 || permeability != static_cast<int>(permeability))
           throw std::runtime_error(r[0] + " " + r[1] + ": permeability class " + r[11] +
                                    " not 1-6");
         l.permeability = static_cast<Permeability>(static_cast<int>(permeability));

@@ -12,14 +12,14 @@ struct SoilLayer {
   double bottom = 0;  // mm
   bool rock = false;  // bedrock or weathered bedrock below the soil
   Horizon material;
-  Structure structure = Structure::Blocky;            // soil horizons only
+  Structure structure = Structure::Blocky;             // soil horizons only
   Permeability permeability = Permeability::Moderate;  // soil horizons only
-  double rockKsat = 0;  // mm/h, rock layers only
+  double rockKsat = 0;                                 // mm/h, rock layers only
 };
 
 struct SoilSeries {
   std::string name;
-  std::string group;   // A-D; of undrained land where the criteria give a dual group
+  std::string group;  // A-D; of undrained land where the criteria give a dual group
   std::string groupReason;
   double maxRoot = 0;  // mm
   double crack = 0.5;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/run/comparison.h"
 #include "core/results/reportparts.h"
+#include "core/run/comparison.h"
 
 namespace zel::cli {
 namespace {

@@ -14,7 +14,6 @@
 namespace zel::cli {
 namespace {
 
-
 void printFigures(const ReportFigures& f) {
   std::printf("Total P: %s lb/acre/year\n", figureText(f.totalP, "0.00").c_str());
   std::printf("Allocation: %s lb/acre/year\n", figureText(f.allocation, "0.00").c_str());

@@ -41,7 +41,8 @@ int prepare(const CliArgs& args, Session& session, ConsoleHost& host, const char
     return kUsageError;
   }
   if (!loadplan(session, host, args.args[0])) return kPlanFailed;
-  if (session.options.integrityCheckOn == 1 && checkintegrity(session, host) > 0) return kIntegrityFailed;
+  if (session.options.integrityCheckOn == 1 && checkintegrity(session, host) > 0)
+    return kIntegrityFailed;
   return 0;
 }
 

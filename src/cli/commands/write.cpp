@@ -6,8 +6,8 @@
 
 #include "core/app/planfile.h"
 #include "core/app/session.h"
-#include "core/run/workfolder.h"
 #include "core/run/binlock.h"
+#include "core/run/workfolder.h"
 #include "core/swatin/writeinputs.h"
 
 namespace zel::cli {

@@ -1,5 +1,7 @@
 #include "core/base/choices.h"
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace zel {
 
 const std::array<std::string_view, 65> kSoilItems = {

@@ -26,7 +26,7 @@ struct Done {
   enum Kind { NotAPlan, Skipped, Ran } kind = NotAPlan;
   BatchPlanOutcome outcome = BatchPlanOutcome::NoReport;
   std::vector<Message> messages;
-  std::optional<Plan> plan;           // the plan as run, when the file could be loaded
+  std::optional<Plan> plan;                    // the plan as run, when the file could be loaded
   std::optional<std::string> curveNumberText;  // the curve number note, when this run set it
   std::optional<std::vector<std::string>> monthly;  // monthly.txt of a detailed run
 };
@@ -46,8 +46,8 @@ struct Shared {
   bool closing = false;
 };
 
-Done runOne(Session& session, ProcessControl& processes, const std::string& name, std::function<Stamp()> clock,
-            const std::atomic<bool>& stopping) {
+Done runOne(Session& session, ProcessControl& processes, const std::string& name,
+            std::function<Stamp()> clock, const std::atomic<bool>& stopping) {
   Done d;
   d.kind = Done::Ran;
   WorkerHost host(std::move(clock), stopping);
@@ -78,9 +78,8 @@ Done runOne(Session& session, ProcessControl& processes, const std::string& name
 }  // namespace
 
 void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
-                      const std::vector<std::string>& names,
-                      const BatchSettings& settings, const BatchProgress& progress,
-                      BatchResult& result) {
+                      const std::vector<std::string>& names, const BatchSettings& settings,
+                      const BatchProgress& progress, BatchResult& result) {
   const int count = static_cast<int>(names.size());
   WorkRoot root(settings.workDir);
   if (!root.usable()) {

@@ -24,8 +24,7 @@ bool batchPlanIsCurrent(const std::string& planPath);
 // its tally, the plan and the progress steps reach host and progress exactly
 // as the one-at-a-time batch gives them. Fills result; tells no closing box.
 void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
-                      const std::vector<std::string>& names,
-                      const BatchSettings& settings, const BatchProgress& progress,
-                      BatchResult& result);
+                      const std::vector<std::string>& names, const BatchSettings& settings,
+                      const BatchProgress& progress, BatchResult& result);
 
 }  // namespace zel

@@ -292,7 +292,8 @@ void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>
     ComparedPlan& p = plans[i];
     if (!p.problem.empty()) continue;
     Plan checked = p.plan;
-    const std::string problem = session.options.inputChecksOn == 1 ? checkbatch(checked) : std::string();
+    const std::string problem =
+        session.options.inputChecksOn == 1 ? checkbatch(checked) : std::string();
     if (!problem.empty()) {
       p.problem = problem;
       p.stop = ComparedPlan::Stop::Plan;

@@ -1,5 +1,4 @@
 #include "core/run/pipeline.h"
-#include "core/run/workfolder.h"
 
 #include <filesystem>
 #include <system_error>
@@ -10,6 +9,7 @@
 #include "core/results/summaryreport.h"
 #include "core/results/swatoutput.h"
 #include "core/run/binlock.h"
+#include "core/run/workfolder.h"
 #include "core/swatin/writeinputs.h"
 
 namespace zel {
@@ -37,7 +37,8 @@ std::string lastLines(const std::string& text, std::size_t count, std::size_t ma
 
 }  // namespace
 
-ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes, const ProcessRequest& request) {
+ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes,
+                                      const ProcessRequest& request) {
   ProcessOutcome outcome;
   host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
     outcome = processes.run(request, cancel);

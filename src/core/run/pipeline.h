@@ -11,7 +11,8 @@ namespace zel {
 
 // Runs the program of the request and waits for it to end, which the planner
 // can cancel; tells the planner when it cannot be started.
-ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes, const ProcessRequest& request);
+ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes,
+                                      const ProcessRequest& request);
 
 // The incomplete-run message for a model that did not succeed, followed by
 // how it ended and the last lines of its error output.

@@ -25,8 +25,7 @@ PlanFigures runOne(Session& session, ProcessControl& processes, const std::strin
   if (!f.problem.empty()) return f;
   // The report goes beside the working folder, not into it: a report there
   // would be the planner's own, with its verdict box and question.
-  const RunResult r =
-      runModelAndReport(session, host, processes, reportPath, /*showStatus=*/false);
+  const RunResult r = runModelAndReport(session, host, processes, reportPath, /*showStatus=*/false);
   if (r.reportWritten) {
     WorkerHost quiet(clock, stopping);
     if (auto results = readswatoutput(session, quiet)) {

@@ -7,7 +7,6 @@
 #include <system_error>
 #include <thread>
 
-
 namespace zel {
 
 bool WorkerHost::waitUntil(const std::function<bool()>& ready, const std::string&) {

@@ -5,8 +5,8 @@
 
 #include "core/base/choices.h"
 #include "core/base/fixedfield.h"
-#include "core/swatin/curvenumber.h"
 #include "core/base/mgtlayout.h"
+#include "core/swatin/curvenumber.h"
 #include "core/swatin/modelfile.h"
 #include "core/swatin/planvalue.h"
 #include "core/swatin/soilindex.h"
@@ -109,7 +109,10 @@ std::vector<std::string> mgtLines(Host& host, const MgtInputs& in, const FieldVa
   std::string second;
   for (std::size_t k = 0; k < std::size(line2); ++k) {
     const Columns c = kLine2Fields[k];
-    const std::string_view m = c.width() == 1 ? "0" : c.width() == 3 ? "000" : c.width() == 4 ? "0000" : "00000.00";
+    const std::string_view m = c.width() == 1   ? "0"
+                               : c.width() == 3 ? "000"
+                               : c.width() == 4 ? "0000"
+                                                : "00000.00";
     second += k == 9 ? FixedField(cn2, m) : FixedField(line2[k], m);
   }
   lines.push_back(second);
@@ -138,13 +141,12 @@ std::vector<std::string> mgtLines(Host& host, const MgtInputs& in, const FieldVa
       lines.push_back(head(m, kHarvest) + FixedField(0.9, mask("0000.000", kHarvestIndex)) +
                       blanks({29, 32}) + FixedField(0.9, mask("0000.000", kHarvestEfficiency)));
     if (op.grazed)
-      lines.push_back(head(m, kGraze) +
-                      FixedField(static_cast<double>(op.eaten), mask("0000.000", kEaten)) +
-                      FixedField(op.days, mask("0000", kGrazingDays)) +
-                      FixedField(static_cast<double>(op.trampled), mask("0000.000", kTrampled)) +
-                      blanks({41, 48}) +
-                      FixedField(static_cast<double>(op.manure), mask("0000.000", kManure)) +
-                      FixedField(45, mask("0000", kManureCode)));
+      lines.push_back(
+          head(m, kGraze) + FixedField(static_cast<double>(op.eaten), mask("0000.000", kEaten)) +
+          FixedField(op.days, mask("0000", kGrazingDays)) +
+          FixedField(static_cast<double>(op.trampled), mask("0000.000", kTrampled)) +
+          blanks({41, 48}) + FixedField(static_cast<double>(op.manure), mask("0000.000", kManure)) +
+          FixedField(45, mask("0000", kManureCode)));
   }
   lines.emplace_back(" ");
   return lines;

@@ -1,3 +1,5 @@
+#include "core/checks/formchecker.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,10 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/checks/formchecker.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
+// Hand-aligned tables: kept as they are laid out.
+// clang-format off
 namespace zel {
 namespace {
 

@@ -12,7 +12,6 @@ namespace zel {
 namespace {
 
 struct RunChecksTest : test::AppFolderTest {
-
   void SetUp() override {
     session.options.integrityCheckOn = 0;
     processes.onRun = [](const ProcessRequest&) { return test::FakeProcesses::succeeded(); };

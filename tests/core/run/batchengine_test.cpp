@@ -43,9 +43,9 @@ struct BatchEngineTest : ::testing::Test {
     test::writeSmallInstall(app);
     const std::string staged = app.file("staged");
     test::writeStagedModel(app);
-    test::writeScript(app.file("slow-model"),
-                      "grep -q 0.07000 000010001.hru && sleep 0.4; cp '" + staged +
-                          "/basins.sbs' '" + staged + "/output.std' .");
+    test::writeScript(app.file("slow-model"), "grep -q 0.07000 000010001.hru && sleep 0.4; cp '" +
+                                                  staged + "/basins.sbs' '" + staged +
+                                                  "/output.std' .");
   }
 
   // The folder's files: plans that report, fail their checks, cannot be
@@ -258,8 +258,8 @@ TEST_F(BatchEngineTest, ShardsTogetherRunEveryPlanOnce) {
   second.jobs = 2;
   const Seen s = run(folder, second);
   EXPECT_EQ(s.result.count, 2);
-  EXPECT_EQ(s.progress, (std::vector<std::string>{"1/2 Processing file 1 of 2",
-                                                  "2/2 Processing file 2 of 2"}));
+  EXPECT_EQ(s.progress,
+            (std::vector<std::string>{"1/2 Processing file 1 of 2", "2/2 Processing file 2 of 2"}));
   EXPECT_TRUE(folder.exists("p2.out"));
   EXPECT_TRUE(folder.exists("p3.out"));
   EXPECT_FALSE(folder.exists("p1.out"));

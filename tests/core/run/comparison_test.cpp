@@ -169,7 +169,8 @@ TEST_F(ComparisonRun, EachPlanInItsOwnFolderAndBinUntouched) {
 }
 
 TEST_F(ComparisonRun, TheIntegrityCheckRunsOnceAndLeavesTheStatusBox) {
-  session.options.integrityCheckOn = 1;  // the small installation has no checksum list: the check fails
+  session.options.integrityCheckOn =
+      1;  // the small installation has no checksum list: the check fails
   host.setStatus("Load Complete Version 2.0 ---");
   std::vector<ComparedPlan> plans(2);
   for (auto& p : plans) p.plan = session.plan;

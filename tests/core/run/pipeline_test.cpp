@@ -15,7 +15,6 @@ namespace zel {
 namespace {
 
 struct PipelineTest : test::AppFolderTest {
-
   void SetUp() override {
     session.options.integrityCheckOn = false;
     session.options.inputChecksOn = false;

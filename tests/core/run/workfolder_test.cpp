@@ -1,10 +1,11 @@
+#include "core/run/workfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 
 #include "core/app/session.h"
-#include "core/run/workfolder.h"
 #include "core/run/binlock.h"
 #include "core/run/pipeline.h"
 #include "support/fakehost.h"
