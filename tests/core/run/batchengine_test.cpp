@@ -130,7 +130,9 @@ TEST_F(BatchEngineTest, SeveralAtOnceGiveTheFilesMessagesAndProgressOfOneAtATime
     EXPECT_EQ(b.result.errorFiles, a.result.errorFiles);
     EXPECT_EQ(b.result.noOutput, a.result.noOutput);
     EXPECT_EQ(b.result.integrityFailed, a.result.integrityFailed);
-    if (c.highout) EXPECT_EQ(app.read("monthly.txt"), monthlyOne);
+    if (c.highout) {
+      EXPECT_EQ(app.read("monthly.txt"), monthlyOne);
+    }
     EXPECT_EQ(a.messages.back(), "Batch Run Complete");
   }
   // The plans of the folder are what the fixture says: 7 reports (one with a

@@ -145,7 +145,9 @@ TEST_F(DatasetTest, AnInstalledFileThatCannotBeCopiedLeavesNoStaleFile) {
       const std::string original = app.read(c.installed);
       fs::remove(installed);
       if (spoil == 0) fs::create_directory(installed);
-      if (spoil == 1) ASSERT_EQ(::mkfifo(installed.c_str(), 0644), 0);
+      if (spoil == 1) {
+        ASSERT_EQ(::mkfifo(installed.c_str(), 0644), 0);
+      }
       if (spoil == 2) fs::create_symlink(app.file("nowhere"), installed);
       app.write(std::string("bin/") + c.target, "previous plan's file");
       session.plan.Soil = "NfC  NIXA";
