@@ -13,6 +13,13 @@ struct Session {
   Plan plan;
   ToolOptions options;
   std::string curveNumberText = "Label46";
+  // The hydrologic group the management writer found for the soil of this
+  // run, so that the report need not read the soil index again.
+  struct SoilGroup {
+    std::string soil;   // the plan's Soil text it was found for
+    std::string group;  // empty: the series was not in the index
+  };
+  SoilGroup runSoilGroup;
   // A model program to start instead of bin/swat2000.exe (zel-cli --model).
   std::string modelOverride;
   // Seconds the model may run before it is ended (zel-cli --timeout); 0: no limit.

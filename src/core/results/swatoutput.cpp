@@ -133,8 +133,14 @@ std::optional<SwatResults> readswatoutput(const Session& session, Host& host, co
   // Only this dataset's model output has a known place for the harvest.
   if (session.options.SIMTYPE == "Radidavo 75-90")
     r.hayHarvest = readHayHarvest(session.inWork("output.std"));
-  // An unreadable index has told the planner itself; the report shows no group.
-  r.hydrologicGroup = findhygroup(session, host, soilSeriesName(session.plan.Soil)).value_or("");
+  // The group the run's writer found, when it found one for this soil; else
+  // the index is read (an unreadable index has told the planner itself, and a
+  // series it lacks is told again, as the report has always done).
+  const Session::SoilGroup& found = session.runSoilGroup;
+  if (!found.group.empty() && found.soil == session.plan.Soil)
+    r.hydrologicGroup = found.group;
+  else
+    r.hydrologicGroup = findhygroup(session, host, soilSeriesName(session.plan.Soil)).value_or("");
 
   const std::string sbs = session.inWork("basins.sbs");
   std::error_code ec;

@@ -187,6 +187,7 @@ bool writemgt(Session& session, Host& host) {
 
 bool writemgt(Session& session, const MgtInputs& inputs, const SoilIndex& soilIndex, Host& host) {
   const std::string group = hydrologicGroup(soilIndex, host, soilSeriesName(session.plan.Soil));
+  session.runSoilGroup = {session.plan.Soil, group};
   const FieldValue cn2 = choosecn2(session, host, group);
   return writeModelFile(host, session.inWork("000010001.mgt"), mgtLines(host, inputs, cn2));
 }

@@ -242,6 +242,34 @@ TEST_F(SwatOutputTest, HayHarvest) {
   EXPECT_EQ(readHayHarvest(app.file("bin/output.std")), 6.0 * 0.446);
 }
 
+// The group the run's management writer found is the report's: the soil
+// index is not read a second time. A group found for another soil, or none
+// found, sends the report to the index as before.
+TEST_F(SwatOutputTest, HydrologicGroupFoundByTheRunIsNotReadAgain) {
+  writeSbs(test::sbsFile(test::simulatedYears(1, SbsRow{})));
+  std::filesystem::remove(app.file("soils/soilindex.txt"));
+  session.plan.Soil = "     MOKO";
+  session.runSoilGroup = {"     MOKO", "D"};
+  auto r = read();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->hydrologicGroup, "D");
+  EXPECT_TRUE(host.messages.empty());
+
+  struct Case {
+    const char* soil;
+    const char* group;
+  };
+  for (const Case c : {Case{"BaB  BATES", "D"}, Case{"     MOKO", ""}}) {
+    SCOPED_TRACE(std::string(c.soil) + " / " + c.group);
+    host.messages.clear();
+    session.runSoilGroup = {c.soil, c.group};
+    r = read();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->hydrologicGroup, "");
+    EXPECT_FALSE(host.messages.empty());  // the missing index is told
+  }
+}
+
 TEST_F(SwatOutputTest, HydrologicGroup) {
   writeSbs(test::sbsFile(test::simulatedYears(1, SbsRow{})));
   session.plan.Soil = "     MOKO";
