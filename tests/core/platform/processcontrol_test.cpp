@@ -1,6 +1,8 @@
 #include "core/platform/processcontrol.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,6 +151,23 @@ TEST_F(ProcessControlTest, NothingOfTheGroupOutlivesTheRun) {
 }
 
 // The end is learnt even where children are reaped behind our back.
+// Runs on other threads create pipes of their own; a run started meanwhile
+// must not hold their ends open, or their streams would not end with them.
+TEST_F(ProcessControlTest, ARunHoldsNoOtherDescriptorOpen) {
+  int other[2];
+  ASSERT_EQ(::pipe2(other, O_CLOEXEC), 0);
+  std::thread running([&] { run("sleep 3"); });
+  std::this_thread::sleep_for(300ms);  // the run has started its guard and program
+  ::close(other[1]);
+  pollfd fd{other[0], POLLIN, 0};
+  // The write end was ours alone: its end is seen while the program still runs.
+  ASSERT_EQ(::poll(&fd, 1, 1500), 1);
+  char byte;
+  EXPECT_EQ(::read(other[0], &byte, 1), 0);
+  ::close(other[0]);
+  running.join();
+}
+
 TEST_F(ProcessControlTest, TheEndIsLearntWhenChildrenAreReapedElsewhere) {
   test::writeScript(dir.file("program"), "exit 3");
   const pid_t waiter = ::fork();
