@@ -59,6 +59,13 @@ const char* const kUsage =
     "             2 plan failed or unreadable, 3 integrity failures,\n"
     "             4 model run incomplete, 64 wrong usage, 130 batch stopped\n";
 
+std::optional<int> wholeNumberOption(const std::string& text, std::size_t maxDigits) {
+  if (text.empty() || text.size() > maxDigits ||
+      text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(text);
+}
+
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
   CliArgs a;
   bool badTimeout = false;
@@ -76,9 +83,8 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--timeout",
        [&badTimeout](CliArgs& c, const std::string& v) {
          // Whole seconds from 1 to a day: anything else is a mistake, not "no limit".
-         badTimeout = v.empty() || v.size() > 5 || v.find_first_not_of("0123456789") != v.npos;
-         if (!badTimeout) c.timeout = std::stoi(v);
-         if (!badTimeout && (*c.timeout < 1 || *c.timeout > 86400)) badTimeout = true;
+         c.timeout = wholeNumberOption(v, 5);
+         badTimeout = !c.timeout || *c.timeout < 1 || *c.timeout > 86400;
        }},
       {"--jobs", [](CliArgs& c, const std::string& v) { c.jobs = v; }},
       {"--shard", [](CliArgs& c, const std::string& v) { c.shard = v; }},

@@ -41,6 +41,10 @@ struct CliArgs {
   std::optional<std::string> month;   // max-litter --month M
 };
 
+// An option's whole number: digits only, at most maxDigits of them; nothing
+// otherwise. Ranges are the option's own business.
+std::optional<int> wholeNumberOption(const std::string& text, std::size_t maxDigits);
+
 // Parses argv (without the program name). Nothing and *error set on misuse.
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error);
 

@@ -114,12 +114,6 @@ class BatchConsole : public Host {
   ProgressLine& line_;
 };
 
-std::optional<int> positiveNumber(const std::string& text) {
-  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  return std::stoi(text);
-}
-
 // The exit status of a batch: 0 when every plan run has its report; else the
 // gravest reason a plan has none.
 int batchStatus(const BatchResult& r) {
@@ -140,7 +134,7 @@ int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
   BatchSettings settings;
   settings.jobs = defaultBatchJobs();
   if (args.jobs) {
-    auto jobs = positiveNumber(*args.jobs);
+    auto jobs = wholeNumberOption(*args.jobs, 6);
     if (!jobs || *jobs < 1) {
       std::fprintf(stderr, "zel-cli: --jobs needs a number of 1 or more\n\n%s", kUsage);
       return kUsageError;
@@ -154,7 +148,7 @@ int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
   // A shard is a part of all the folder's plans, however many.
   if (args.shard) settings.listLimit = 0;
   if (args.limit) {
-    auto limit = positiveNumber(*args.limit);
+    auto limit = wholeNumberOption(*args.limit, 6);
     if (!limit) {
       std::fprintf(stderr, "zel-cli: --limit needs a number (0: no limit)\n\n%s", kUsage);
       return kUsageError;

@@ -6,27 +6,18 @@
 #include <vector>
 
 #include "core/app/planfile.h"
-#include "core/base/fixedfield.h"
 #include "core/integrity/checkintegrity.h"
+#include "core/results/figuretext.h"
 #include "core/run/batchrun.h"
 #include "core/run/sweep.h"
 
 namespace zel::cli {
 namespace {
 
-// A figure as the report's mask rounds it, without the mask's leading blanks.
-std::string masked(double value, const char* mask) {
-  std::string s = FixedField(value, mask);
-  return s.substr(s.find_first_not_of(' '));
-}
-
 std::optional<int> jobsOf(const CliArgs& args) {
   if (!args.jobs) return defaultBatchJobs();
-  const std::string& t = *args.jobs;
-  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  const int n = std::stoi(t);
-  return n >= 1 ? std::optional<int>(n) : std::nullopt;
+  const auto n = wholeNumberOption(*args.jobs, 4);
+  return n && *n >= 1 ? n : std::nullopt;
 }
 
 // Loads the plan and, when the options say so, checks the installation once
@@ -95,9 +86,9 @@ int sweepCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
     std::vector<std::string> cells = row.values;
     for (const Message& m : row.figures.messages) host.message(m.text, m.icon, m.buttons, m.title);
     if (row.figures.reported) {
-      cells.push_back(masked(row.figures.totalP, "0.00"));
-      cells.push_back(masked(row.figures.runoff, "0.00"));
-      cells.push_back(masked(row.figures.sediment, "0.000"));
+      cells.push_back(figureText(row.figures.totalP, "0.00"));
+      cells.push_back(figureText(row.figures.runoff, "0.00"));
+      cells.push_back(figureText(row.figures.sediment, "0.000"));
     } else {
       std::string which;
       for (std::size_t i = 0; i < variables.size(); ++i)
@@ -127,13 +118,12 @@ int maxLitterCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   }
   int month = 0;
   if (args.month) {
-    const std::string& t = *args.month;
-    if (t.empty() || t.size() > 2 || t.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(t) < 1 || std::stoi(t) > 12) {
+    const auto m = wholeNumberOption(*args.month, 2);
+    if (!m || *m < 1 || *m > 12) {
       std::fprintf(stderr, "zel-cli: --month needs a month 1 to 12\n\n%s", kUsage);
       return kUsageError;
     }
-    month = std::stoi(t);
+    month = *m;
   }
   if (int status = prepare(args, session, host, "max-litter")) return status;
   const MaxLitter m = maxLitter(session, host, month, *jobsOf(args));

@@ -7,9 +7,9 @@
 #include <regex>
 #include <thread>
 
-#include "core/base/fixedfield.h"
 #include "core/base/numeric.h"
 #include "core/checks/formchecker.h"
+#include "core/results/figuretext.h"
 #include "core/results/reportparts.h"
 #include "core/results/swatoutput.h"
 #include "core/run/pipeline.h"
@@ -89,30 +89,24 @@ constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "A
                                          "May",       "June",     "July",     "August",
                                          "September", "October",  "November", "December"};
 
-// A figure as the report's mask rounds it, without the mask's leading blanks.
-std::string masked(double value, const char* mask) {
-  std::string s = FixedField(value, mask);
-  return s.substr(s.find_first_not_of(' '));
-}
-
 }  // namespace
 
 std::string describeMaxLitter(const MaxLitter& m, int month) {
   const std::string where =
       month > 0 ? std::string(" in ") + kMonthNames[month - 1] : " over the plan's litter months";
-  const std::string allocation = masked(m.allocation, "0.00");
+  const std::string allocation = figureText(m.allocation, "0.00");
   std::string text;
   if (m.noneWithin) {
     text = "No litter rate keeps the plan within its allocation: without litter Total P is " +
-           masked(m.totalPWithout, "0.00") + " lb/acre/year, above the allocation of " +
+           figureText(m.totalPWithout, "0.00") + " lb/acre/year, above the allocation of " +
            allocation + " lb/acre/year.\n";
   } else {
     text = "Largest litter rate: " + std::to_string(m.rate) + " lb/acre P2O5" +
            (m.atUpperEnd ? " or more (the upper end of the search)" : "") + " with " +
-           masked(m.rate * m.nitrogenRatio, "0") + " lb/acre N" + where + "\n";
-    text += "Total P: " + masked(m.totalPAtRate, "0.00") + " lb/acre/year at that rate";
+           figureText(m.rate * m.nitrogenRatio, "0") + " lb/acre N" + where + "\n";
+    text += "Total P: " + figureText(m.totalPAtRate, "0.00") + " lb/acre/year at that rate";
     if (!m.atUpperEnd)
-      text += ", " + masked(m.totalPAbove, "0.00") + " at " + std::to_string(m.rate + 1);
+      text += ", " + figureText(m.totalPAbove, "0.00") + " at " + std::to_string(m.rate + 1);
     text += " (allocation " + allocation + " lb/acre/year)\n";
   }
   if (m.ratioAssumed)
