@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace swat {
 
 namespace {
-const double kPi = 3.14159265358979323846;
+const double kPi = std::numbers::pi;
 const double kSolarConstant = 0.0820;  // MJ/m2/min (FAO-56, Allen et al. 1998)
 
 // Solar declination, rad (FAO-56 eq. 24).

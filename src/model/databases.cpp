@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/format.h"
 #include "model/inputerror.h"
 #include "model/textinput.h"
 
@@ -29,6 +30,41 @@ int codeOf(const InputFile& file, int n, std::string_view text) {
   auto v = parseNumber(text);
   if (!v || *v != std::floor(*v) || *v < 1) throw InputError(file.name, n, "record code expected");
   return static_cast<int>(*v);
+}
+
+// A plant's values must lie within their ranges (SWAT input/output
+// documentation, crop.dat; shares within 0-1): a value outside is an error of
+// the database, not something to clamp quietly.
+void checkCrop(const InputFile& file, int n, const CropRecord& c) {
+  struct Range {
+    const char* name;
+    double value, low, high;
+    int line;  // of the record, 1-5
+  };
+  const Range ranges[] = {
+      {"BIO_E", c.rue, 0, 100, 2},      {"HVSTI", c.harvestIndex, 0, 1.25, 2},
+      {"BLAI", c.maxLai, 0, 20, 2},     {"FRGRW1", c.frgrw1, 0, 1, 2},
+      {"LAIMX1", c.laimx1, 0, 1, 2},    {"FRGRW2", c.frgrw2, 0, 1, 2},
+      {"LAIMX2", c.laimx2, 0, 1, 2},    {"DLAI", c.dlai, 0, 1, 2},
+      {"CHTMX", c.maxHeight, 0, 50, 2}, {"RDMX", c.maxRootDepth, 0, 10, 2},
+      {"T_OPT", c.topt, -10, 50, 3},    {"T_BASE", c.tbase, -10, 50, 3},
+      {"CNYLD", c.cnyld, 0, 1, 3},      {"CPYLD", c.cpyld, 0, 1, 3},
+      {"BN1", c.bn1, 0, 1, 3},          {"BN2", c.bn2, 0, 1, 3},
+      {"BN3", c.bn3, 0, 1, 3},          {"BP1", c.bp1, 0, 1, 3},
+      {"BP2", c.bp2, 0, 1, 3},          {"BP3", c.bp3, 0, 1, 3},
+      {"WSYF", c.wsyf, 0, 1, 4},        {"USLE_C", c.usleCmin, 0.001, 0.8, 4},
+      {"ALAI_MIN", c.laiMin, 0, 20, 4}, {"EXT_COEF", c.extinction, 0, 2, 5},
+      {"BM_DIEOFF", c.dieOff, 0, 1, 5},
+  };
+  for (const Range& r : ranges) {
+    if (r.value < r.low || r.value > r.high) {
+      throw InputError(file.name, n + r.line - 1,
+                       std::string(r.name) + " of " + c.name + " is outside " + fmt("%g", r.low) +
+                           "-" + fmt("%g", r.high));
+    }
+  }
+  if (c.tbase >= c.topt)
+    throw InputError(file.name, n + 2, "T_BASE of " + c.name + " is not below its T_OPT");
 }
 
 }  // namespace
@@ -80,6 +116,7 @@ std::map<int, CropRecord> readCrops(const std::string& folder) {
     c.laiMin = l4[9];
     c.extinction = l5[3];
     c.dieOff = l5[4];
+    checkCrop(file, n, c);
     crops[c.code] = c;
     n += 5;
   }

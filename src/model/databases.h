@@ -25,6 +25,10 @@ struct CropRecord {
   double extinction = 0.65;
   double dieOff = 0.1;  // share of the biomass that dies back at dormancy
   double laiMin = 0;    // leaf area kept through dormancy
+
+  // Perennial grasses (land cover class 6) and shrubs (7) keep their sod from
+  // year to year.
+  bool perennial() const { return landCoverClass == 6 || landCoverClass == 7; }
 };
 
 // One fertiliser of "fert.dat": fractions of the applied mass.

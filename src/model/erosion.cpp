@@ -17,10 +17,25 @@ double erosionCover(double standing, double residue) {
 }
 
 double coverFactor(double cover, double cMin) {
-  cMin = std::clamp(cMin, 0.001, kBareSoilC);
   double lnMin = std::log(cMin);
   return std::exp((std::log(kBareSoilC) - lnMin) * std::exp(-kCoverDecay * std::max(0.0, cover)) +
                   lnMin);
+}
+
+double pastureCoverFactor(double groundCover) {
+  struct Point {
+    double cover, c;
+  };
+  static constexpr Point kTable10[] = {{0.00, 0.45},  {0.20, 0.20},  {0.40, 0.10},
+                                       {0.60, 0.042}, {0.80, 0.013}, {0.95, 0.003}};
+  double g = std::clamp(groundCover, 0.0, 1.0);
+  if (g >= kTable10[5].cover) return kTable10[5].c;
+  int k = 0;
+  while (g > kTable10[k + 1].cover) ++k;
+  const Point& lo = kTable10[k];
+  const Point& hi = kTable10[k + 1];
+  double t = (g - lo.cover) / (hi.cover - lo.cover);
+  return std::exp(std::log(lo.c) + t * (std::log(hi.c) - std::log(lo.c)));
 }
 
 double rockFactor(double rockPercent) {

@@ -32,6 +32,16 @@ double erosionCover(double standingKgHa, double residueKgHa);
 // (SWAT theoretical documentation).
 double coverFactor(double coverKgHa, double cMin);
 
+// C factor of permanent pasture, range and idle land (dimensionless) from its
+// ground cover (0-1): Table 10 of Agriculture Handbook 537 (Wischmeier and
+// Smith 1978), no appreciable canopy, cover at the surface of grass,
+// grasslike plants, decaying compacted duff or litter (type G): 0.45, 0.20,
+// 0.10, 0.042, 0.013 and 0.003 at 0, 20, 40, 60, 80 and 95-100 % ground
+// cover, log-linear in between. A grass sward's leaves touch the surface, so
+// the handbook counts them as ground cover; its raised-canopy columns are for
+// tall forbs and brush, and no canopy term is added for grass.
+double pastureCoverFactor(double groundCover);
+
 // Coarse fragment factor CFRG = exp(-0.053 rock %) of the top layer
 // (dimensionless; Simanton et al. 1984, SWAT theoretical documentation).
 double rockFactor(double rockPercent);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <stdexcept>
 
 namespace swat {
 
@@ -59,7 +60,8 @@ bool fastField10(double value, std::string& out) {
 }  // namespace
 
 std::string field10(double value) {
-  if (!std::isfinite(value)) value = 0;
+  // A value that is not a number is a fault of the run, never a figure.
+  if (!std::isfinite(value)) throw std::domain_error("non-finite value in the output");
   if (std::fabs(value) < 0.0005) value = 0;  // no "-0.000"
   std::string fast;
   if (fastField10(value, fast)) return fast;

@@ -25,6 +25,15 @@ double temperatureFactor(double t) {
   return 0.9 * t / (t + std::exp(9.93 - 0.312 * t)) + 0.1;
 }
 
+}  // namespace
+
+double decompositionFactor(const Layer& l, double soilTemp) {
+  double wf = l.fieldCap > 0 ? std::clamp(l.water / l.fieldCap, 0.0, 1.0) : 0;
+  return std::sqrt(temperatureFactor(soilTemp) * wf);
+}
+
+namespace {
+
 Layer makeLayer(const SoilLayerData& d, double top, double bottom, const BasinParams& basin) {
   Layer l;
   l.top = top;
@@ -110,8 +119,7 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
   double tf = temperatureFactor(soilTemp);
   double ratio = b.psp / (1 - b.psp);
   for (Layer& l : layers) {
-    double wf = l.fieldCap > 0 ? std::clamp(l.water / l.fieldCap, 0.0, 1.0) : 0;
-    double rate = std::sqrt(tf * wf);
+    double rate = decompositionFactor(l, soilTemp);
 
     // Humus: exchange between active and stable organic N, mineralisation of the active part.
     double toStable = kHumusRate * (l.orgNActive * (1 / kActiveNShare - 1) - l.orgNStable);

@@ -25,6 +25,12 @@ std::vector<Layer> initialLayers(const SoilProfile& soil, const ChemData& chem,
 double takeUpNutrient(std::vector<Layer>& layers, double demand, double rootDepth, double updis,
                       double Layer::*pool);
 
+// Temperature-water factor of decomposition and mineralisation in a layer,
+// 0-1: sqrt(temperature factor x soil water / field capacity), the temperature
+// factor 0.9 T / (T + exp(9.93 - 0.312 T)) + 0.1 above 0 deg C (SWAT
+// theoretical documentation, nitrogen mineralisation).
+double decompositionFactor(const Layer& layer, double soilTemp);
+
 struct CyclingDay {
   double freshToMineralN = 0, activeToMineralN = 0, activeToStableN = 0, denitrified = 0;
   double freshToLabileP = 0, humicToLabileP = 0, labileToActiveP = 0, activeToStableP = 0;

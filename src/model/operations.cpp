@@ -28,19 +28,20 @@ void plant(const Operation& op, HruState& hru, const Inputs& in, NutrientFlows& 
   const CropRecord& crop = in.crops.at(op.plantCode);
   // A perennial already in the field starts a new season; otherwise it is sown.
   if (!p.growing || p.crop != &crop) {
-    // Whatever stood of an earlier plant falls to the surface.
-    addResidue(hru.layers[0], p.biomass, p.nitrogen, p.phosphorus);
+    // Whatever stood of an earlier plant, live or dead, falls to the litter.
+    hru.litter.add(Matter{p.biomass, p.nitrogen, p.phosphorus});
+    hru.litter.add(p.standingDead);
     p = PlantState{};
     p.crop = &crop;
     p.growing = true;
-    if (crop.landCoverClass == 6 || crop.landCoverClass == 7) {
+    if (crop.perennial()) {
       // A perennial sward is there already when the record starts: some
       // standing biomass and a litter layer, not bare soil.
       p.biomass = kEstablishedBiomass;
       p.nitrogen = kEstablishedBiomass * crop.bn3;
       p.phosphorus = kEstablishedBiomass * crop.bp3;
-      addResidue(hru.layers[0], kEstablishedResidue, kResidueNShare * kEstablishedResidue,
-                 kResiduePShare * kEstablishedResidue);
+      hru.litter.add(Matter{kEstablishedResidue, kResidueNShare * kEstablishedResidue,
+                            kResiduePShare * kEstablishedResidue});
       flows.establishedN += p.nitrogen + kResidueNShare * kEstablishedResidue;
       flows.establishedP += p.phosphorus + kResiduePShare * kEstablishedResidue;
     }
@@ -56,15 +57,17 @@ void plant(const Operation& op, HruState& hru, const Inputs& in, NutrientFlows& 
 void harvest(const Operation& op, HruState& hru, Values& day, NutrientFlows& flows) {
   PlantState& p = hru.plant;
   if (!p.growing) return;
-  double n = 0, ph = 0;
-  double cut = removeBiomass(p, p.aboveGround() * op.harvestIndex, &n, &ph);
-  double taken = cut * op.harvestEfficiency;
-  double left = cut - taken;
-  double share = cut > 0 ? left / cut : 0;
-  addResidue(hru.layers[0], left, n * share, ph * share);
-  flows.harvestedN += n * (1 - share);
-  flows.harvestedP += ph * (1 - share);
-  day[YLD] += taken / 1000;
+  // The mower cuts live and standing dead shoots alike to the same height.
+  double share = std::clamp(op.harvestIndex, 0.0, 1.0);
+  Matter cut;
+  cut.mass = removeBiomass(p, p.aboveGround() * share, &cut.nitrogen, &cut.phosphorus);
+  cut.add(p.standingDead.take(share));
+  // What the baler leaves lies on the field as litter.
+  Matter left = cut.take(1 - std::clamp(op.harvestEfficiency, 0.0, 1.0));
+  hru.litter.add(left);
+  flows.harvestedN += cut.nitrogen;
+  flows.harvestedP += cut.phosphorus;
+  day[YLD] += cut.mass / 1000;
 }
 
 }  // namespace
@@ -114,9 +117,20 @@ void grazeDay(HruState& hru, double minBiomass, Values& day, NutrientFlows& flow
   double spare = p.biomass - minBiomass;
   double eatenN = 0, eatenP = 0;
   double eaten = removeBiomass(p, std::min(g.eaten, spare), &eatenN, &eatenP);
-  double n = 0, ph = 0;
-  double trampled = removeBiomass(p, std::min(g.trampled, spare - eaten), &n, &ph);
-  addResidue(hru.layers[0], trampled, n, ph);
+  // Hooves tread the standing dead first, then live shoots, into the soil's
+  // top as residue (the published model's trampling), where it decays as
+  // fresh residue does rather than as surface litter.
+  double trampleDead = std::min(g.trampled, p.standingDead.mass);
+  Matter trampled =
+      p.standingDead.take(p.standingDead.mass > 0 ? trampleDead / p.standingDead.mass : 0);
+  Matter live;
+  live.mass = removeBiomass(p, std::min(g.trampled - trampleDead, spare - eaten), &live.nitrogen,
+                            &live.phosphorus);
+  trampled.add(live);
+  Layer& top = hru.layers.front();
+  top.residue += trampled.mass;
+  top.orgNFresh += trampled.nitrogen;
+  top.orgPFresh += trampled.phosphorus;
   flows.grazedN += eatenN;
   flows.grazedP += eatenP;
   if (g.manureFert) {

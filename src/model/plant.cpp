@@ -4,28 +4,11 @@
 #include <cmath>
 
 #include "model/nutrients.h"
+#include "model/scurve.h"
 
 namespace swat {
 
 namespace {
-
-// The curve x / (x + exp(a - b x)) through two points (EPIC, Williams et al.
-// 1984; SWAT theoretical documentation, plant growth); used for leaf area
-// development and for the optimal nutrient shares over the season.
-struct Shape {
-  double a = 0, b = 0;
-  Shape(double x1, double y1, double x2, double y2) {
-    y1 = std::clamp(y1, 1e-6, 0.999999);
-    y2 = std::clamp(y2, 1e-6, 0.999999);
-    double l1 = std::log(x1 / y1 - x1), l2 = std::log(x2 / y2 - x2);
-    b = (x2 != x1) ? (l1 - l2) / (x2 - x1) : 0;
-    a = l1 + b * x1;
-  }
-  double at(double x) const {
-    if (x <= 0) return 0;
-    return x / (x + std::exp(std::clamp(a - b * x, -700.0, 700.0)));
-  }
-};
 
 // Optimal share of a nutrient in the biomass at a stage of the season, falling
 // from the seedling share s1 through s2 at half the season to s3 at maturity
@@ -33,7 +16,7 @@ struct Shape {
 // nutrient uptake).
 double optimalShare(double s1, double s2, double s3, double phu) {
   if (s1 <= s3) return s3;
-  Shape shape(0.5, 1 - (s2 - s3) / (s1 - s3), 1.0, 1 - 0.00001 / (s1 - s3));
+  SCurve shape(0.5, 1 - (s2 - s3) / (s1 - s3), 1.0, 1 - 0.00001 / (s1 - s3));
   return (s1 - s3) * (1 - shape.at(phu)) + s3;
 }
 
@@ -81,14 +64,14 @@ bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength) {
   if (!p.growing || !p.crop) return false;
   bool shortDay = dayLength < dormancyDayLength;
   if (shortDay && !p.dormant) {
-    // Dormancy of a perennial as the published model has it (SWAT
-    // theoretical documentation, dormancy): the share BM_DIEOFF of the
-    // biomass dies and goes to the residue with its N and P; the rest rests,
-    // still standing and grazeable, with the leaf area cut to ALAI_MIN.
+    // Dormancy of a perennial (SWAT theoretical documentation, dormancy):
+    // the share BM_DIEOFF of the biomass dies with its N and P; the rest
+    // rests, still standing and grazeable, with the leaf area cut to
+    // ALAI_MIN. The dead shoots stay standing until they fall to the litter.
     p.dormant = true;
-    double n = 0, ph = 0;
-    double dead = removeBiomass(p, p.biomass * std::clamp(p.crop->dieOff, 0.0, 1.0), &n, &ph);
-    addResidue(hru.layers[0], dead, n, ph);
+    Matter dead;
+    dead.mass = removeBiomass(p, p.biomass * p.crop->dieOff, &dead.nitrogen, &dead.phosphorus);
+    p.standingDead.add(dead);
     p.lai = std::min(p.lai, p.crop->laiMin);
     return true;
   }
@@ -135,7 +118,7 @@ GrowthDay growPlant(HruState& hru, const BasinParams& basin, double tav, double 
   p.biomass += g.growth;
 
   // Leaf area follows the curve of the season until it starts to decline.
-  Shape leaf(c.frgrw1, c.laimx1, c.frgrw2, c.laimx2);
+  SCurve leaf(c.frgrw1, c.laimx1, c.frgrw2, c.laimx2);
   double shape = leaf.at(phu);
   if (phu <= c.dlai) {
     double delta = (shape - p.laiShapePrev) * c.maxLai * (1 - std::exp(5 * (p.lai - c.maxLai)));
@@ -161,12 +144,6 @@ double removeBiomass(PlantState& plant, double mass, double* nitrogen, double* p
   if (nitrogen) *nitrogen = n;
   if (phosphorus) *phosphorus = ph;
   return mass;
-}
-
-void addResidue(Layer& surface, double mass, double nitrogen, double phosphorus) {
-  surface.residue += mass;
-  surface.orgNFresh += nitrogen;
-  surface.orgPFresh += phosphorus;
 }
 
 }  // namespace swat

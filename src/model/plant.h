@@ -23,7 +23,7 @@ struct GrowthDay {
 
 // Perennials go dormant while the days are short (day length below the
 // shortest day plus a latitude margin): the share BM_DIEOFF of the biomass
-// dies to residue, the rest rests with its leaf area cut to ALAI_MIN.
+// dies to standing dead, the rest rests with its leaf area cut to ALAI_MIN.
 // Returns true on the day dormancy begins.
 bool updateDormancy(HruState& hru, double dayLength, double dormancyDayLength);
 
@@ -36,8 +36,5 @@ GrowthDay growPlant(HruState& hru, const BasinParams& basin, double tav, double 
 // Takes biomass away from the plant (grazing, cutting), its N and P with it,
 // and its leaf area in proportion. Returns the mass removed.
 double removeBiomass(PlantState& plant, double mass, double* nitrogen, double* phosphorus);
-
-// Puts plant material on the soil surface as residue with its N and P.
-void addResidue(Layer& surface, double mass, double nitrogen, double phosphorus);
 
 }  // namespace swat

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "model/calendar.h"
 #include "model/climate.h"
@@ -13,10 +15,15 @@
 #include "model/runoff.h"
 #include "model/snow.h"
 #include "model/soilwater.h"
+#include "model/sward.h"
+#include "model/units.h"
 
 namespace swat {
 
 namespace {
+
+// Decay of the sediment yield with the snow pack's water, 1/inch.
+const double kSnowShieldPerInch = 3;
 
 // Fixed facts of the field, worked out once.
 struct Field {
@@ -75,8 +82,10 @@ class Day {
     // Evapotranspiration: snow first, then soil and plant as leaf area and cover allow.
     PlantState& plant = hru_.plant;
     Layer& top = hru_.layers.front();
-    // The sward covers the soil with its tops and the residue lying on the soil.
-    double cover = plant.aboveGround() + top.residue;
+    // The sward covers the soil with its live and dead tops, the litter and the
+    // residue in the soil's top.
+    double deadCover = plant.standingDead.mass + hru_.litter.mass + top.residue;
+    double cover = plant.aboveGround() + deadCover;
     double transpDemand = potentialTranspiration(pet, plant.lai);
     double soilDemand = pet * (1 - soilCoverShare(cover));
     if (soilDemand + transpDemand > pet && soilDemand > 0)
@@ -99,26 +108,35 @@ class Day {
     double surfaceTemp = hru_.snow > 10 ? std::max(tav, 0.0) * 0.2 : tav;
     hru_.soilTemp = 0.85 * hru_.soilTemp + 0.15 * surfaceTemp;
 
-    // Erosion: MUSLE with the day's peak rate; the C factor from the cover of
-    // the standing plant and the residue, towards the plant's minimum C.
+    // Erosion: MUSLE with the day's peak rate. The C factor of a sward from
+    // its ground cover (AH-537's pasture table), never below the plant's
+    // minimum C; of other plants and bare soil from the cover of the standing
+    // plant and the dead matter, towards the plant's minimum C.
     double halfHour = halfHourRainShare(water);
     double cMin = plant.crop ? plant.crop->usleCmin : kBareSoilC;
-    double cFactor = coverFactor(erosionCover(plant.biomass, top.residue), cMin);
+    double cFactor =
+        plant.perennial()
+            ? std::max(cMin, pastureCoverFactor(swardGroundCover(plant.aboveGround() + deadCover)))
+            : coverFactor(erosionCover(plant.biomass, deadCover), cMin);
     double sediment = 0;
     if (runoff > 0) {
       double peak = peakRunoffRate(runoff, field_.areaKm2, field_.tconc, halfHour);
       sediment = musle(runoff, peak, field_.areaHa, field_.usleK, cFactor, b_.usleP, field_.ls,
                        field_.rock);
-      if (hru_.snow > 0) sediment *= std::exp(-3 * hru_.snow / 25.4);
+      // A snow pack shields the soil: exp(-3 snow water inches) (SWAT
+      // theoretical documentation, snow cover effect on erosion).
+      if (hru_.snow > 0) sediment *= std::exp(-kSnowShieldPerInch * hru_.snow / kMmPerInch);
     }
     double sedimentPerHa = sediment / field_.areaHa;
     v[SYLD] += sedimentPerHa;
     v[USLE] += usle(snow.rain, halfHourRainShare(snow.rain), field_.usleK, cFactor, b_.usleP,
                     field_.ls, field_.rock);
 
-    // Plant growth.
+    // Plant growth; shoots die to standing dead, which falls to the litter.
     updateDormancy(hru_, sun.dayLength, field_.dormancyDayLength);
     GrowthDay g = growPlant(hru_, b_, tav, radiation, transpired, transpDemand);
+    senesce(hru_, tav, w.tmin);
+    fallAndDecompose(hru_, decompositionFactor(top, hru_.soilTemp));
     v[NUP] += g.nUptake;
     v[PUP] += g.pUptake;
     v[W_STRS] += g.waterStress;
@@ -180,6 +198,34 @@ void addInto(Values& total, const Values& part) {
 }
 
 }  // namespace
+
+void checkFinite(const HruState& hru, const Values& day, int year, int dayOfYear) {
+  auto fail = [&](const std::string& what) {
+    throw std::runtime_error("non-finite " + what + " on day " + std::to_string(dayOfYear) +
+                             " of " + std::to_string(year));
+  };
+  for (int c = 0; c < kColumnCount; ++c) {
+    if (!std::isfinite(day[c])) fail(std::string("value of ") + kColumns[c].heading);
+  }
+  const PlantState& p = hru.plant;
+  const double state[] = {hru.snow,
+                          hru.snowTemp,
+                          hru.soilTemp,
+                          hru.shallowAquifer,
+                          hru.deepAquifer,
+                          hru.aquiferNitrate,
+                          hru.profileWater(),
+                          hru.storedN(),
+                          hru.storedP(),
+                          p.biomass,
+                          p.lai,
+                          p.phuFraction,
+                          p.standingDead.mass,
+                          hru.litter.mass};
+  for (double x : state) {
+    if (!std::isfinite(x)) fail("state of the field");
+  }
+}
 
 Simulation simulate(const Inputs& in) {
   Simulation sim;
@@ -254,6 +300,7 @@ Simulation simulate(const Inputs& in) {
     }
     Day(in, field, hru, cn).run(w, day);
     grazeDay(hru, in.management.minBiomass, day, storage.flows);
+    checkFinite(hru, day, w.year, w.day);
     addInto(month.values, day);
   }
   if (open) {

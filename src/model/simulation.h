@@ -39,6 +39,13 @@ struct Simulation {
 };
 
 // Runs the HRU day by day through the whole period of the control file.
+// Throws std::runtime_error naming the quantity, year and day when a state or
+// a day's value becomes non-finite.
 Simulation simulate(const Inputs& in);
+
+// Throws std::runtime_error naming the first non-finite value among the day's
+// values and the HRU's state (water, snow, aquifers, nutrient pools, plant,
+// dead matter); year and day say when.
+void checkFinite(const HruState& hru, const Values& day, int year, int dayOfYear);
 
 }  // namespace swat

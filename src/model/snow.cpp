@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace swat {
 
@@ -27,7 +28,7 @@ SnowDay snowDay(HruState& hru, const BasinParams& b, double precip, double tmax,
   if (hru.snow > 0 && tmax > b.smtmp) {
     // Melt factor: SMFMX on June 21, SMFMN on December 21.
     double factor = (b.smfmx + b.smfmn) / 2 +
-                    (b.smfmx - b.smfmn) / 2 * std::sin(2 * 3.14159265358979 / 365 * (day - 81));
+                    (b.smfmx - b.smfmn) / 2 * std::sin(2 * std::numbers::pi / 365 * (day - 81));
     double cover = b.snocovmx > 0 ? std::min(1.0, hru.snow / b.snocovmx) : 1.0;
     double melt = factor * cover * ((hru.snowTemp + tmax) / 2 - b.smtmp);
     melt = std::clamp(melt, 0.0, hru.snow);

@@ -25,6 +25,25 @@ struct Layer {
   double kgPerHa(double mgPerKg) const { return mgPerKg * bulkDensity * thick / 100.0; }
 };
 
+// Dead plant matter with its nitrogen and phosphorus, kg/ha.
+struct Matter {
+  double mass = 0, nitrogen = 0, phosphorus = 0;
+
+  void add(const Matter& m) {
+    mass += m.mass;
+    nitrogen += m.nitrogen;
+    phosphorus += m.phosphorus;
+  }
+  // Takes the share (0-1) of the matter away and returns it.
+  Matter take(double share) {
+    Matter out{mass * share, nitrogen * share, phosphorus * share};
+    mass -= out.mass;
+    nitrogen -= out.nitrogen;
+    phosphorus -= out.phosphorus;
+    return out;
+  }
+};
+
 struct PlantState {
   const CropRecord* crop = nullptr;
   bool growing = false;
@@ -37,12 +56,18 @@ struct PlantState {
   double laiShapePrev = 0;              // leaf-area curve value of the day before
   double nitrogen = 0, phosphorus = 0;  // kg/ha in the biomass
   double rootDepth = 0;                 // mm
+  Matter standingDead;                  // dead shoots still standing
 
-  // Perennial grasses and shrubs: they keep their sod from year to year.
-  bool perennial() const {
-    return crop && (crop->landCoverClass == 6 || crop->landCoverClass == 7);
+  bool perennial() const { return crop && crop->perennial(); }
+  // Share of the biomass in the roots, falling from 0.40 at emergence to 0.20
+  // at maturity with the heat units (SWAT theoretical documentation, root
+  // development).
+  static constexpr double kRootShareAtEmergence = 0.40;
+  static constexpr double kRootShareAtMaturity = 0.20;
+  double rootShare() const {
+    double phu = phuFraction > 1 ? 1 : phuFraction;
+    return kRootShareAtEmergence - (kRootShareAtEmergence - kRootShareAtMaturity) * phu;
   }
-  double rootShare() const { return 0.4 - 0.2 * (phuFraction > 1 ? 1 : phuFraction); }
   double aboveGround() const { return biomass * (1 - rootShare()); }
 };
 
@@ -71,6 +96,7 @@ struct HruState {
   double aquiferNitrate = 0;  // kg/ha in the shallow aquifer
   double cn2 = 0;
   PlantState plant;
+  Matter litter;  // plant litter lying on the soil, above its top 10 mm
   GrazingState grazing;
 
   double profileWater() const {
@@ -78,14 +104,15 @@ struct HruState {
     for (const Layer& l : layers) s += l.water;
     return s;
   }
-  // N and P held by the field: soil pools and the plant, kg/ha.
+  // N and P held by the field: soil pools, the plant, its standing dead and
+  // the litter, kg/ha.
   double storedN() const {
-    double s = plant.nitrogen;
+    double s = plant.nitrogen + plant.standingDead.nitrogen + litter.nitrogen;
     for (const Layer& l : layers) s += l.nitrate + l.orgNActive + l.orgNStable + l.orgNFresh;
     return s;
   }
   double storedP() const {
-    double s = plant.phosphorus;
+    double s = plant.phosphorus + plant.standingDead.phosphorus + litter.phosphorus;
     for (const Layer& l : layers)
       s += l.labileP + l.activeP + l.stableP + l.orgPHumic + l.orgPFresh;
     return s;

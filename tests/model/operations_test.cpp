@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/nutrients.h"
 #include "model/plant.h"
 
@@ -56,8 +58,12 @@ TEST(Grazing, RemovesBiomassDailyAndLeavesManure) {
   applyOperation(grazing(28, 7, 9, 2), f.hru, f.in, day, flows);
   grazeDay(f.hru, 500, day, flows);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - 35, 1e-9);
-  // Trampled biomass becomes residue; the dung brings its N and P, no mat.
+  // Trampled biomass is trodden into the soil's top as residue; the dung
+  // brings its N and P, no mat.
   EXPECT_NEAR(f.hru.layers[0].residue, 7, 1e-9);
+  EXPECT_NEAR(f.hru.layers[0].orgNFresh, 40 * 7 / 2000.0 + 0.5 * 9 * 0.030, 1e-9)
+      << "the trampled N and half the dung's organic N";
+  EXPECT_EQ(f.hru.litter.mass, 0);
   EXPECT_NEAR(day[NGRZ], 9 * 0.040, 1e-12);
   EXPECT_NEAR(day[PGRZ], 9 * 0.011, 1e-12);
   // What the herd eats leaves the field with its N and P.
@@ -67,6 +73,24 @@ TEST(Grazing, RemovesBiomassDailyAndLeavesManure) {
   grazeDay(f.hru, 500, day, flows);
   grazeDay(f.hru, 500, day, flows);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - 70, 1e-9) << "the period lasts its days";
+}
+
+TEST(Grazing, HoovesTreadStandingDeadInBeforeLiveShoots) {
+  const struct {
+    double dead, live;  // standing dead before, live biomass trampled (kg/ha)
+  } cases[] = {{100, 0}, {4, 3}, {0, 7}};
+  for (const auto& c : cases) {
+    Field f;
+    f.hru.plant.standingDead = Matter{c.dead, c.dead * 0.01, c.dead * 0.002};
+    Values day{};
+    NutrientFlows flows;
+    applyOperation(grazing(28, 7, 0, 1), f.hru, f.in, day, flows);
+    grazeDay(f.hru, 500, day, flows);
+    EXPECT_NEAR(f.hru.plant.biomass, 2000 - 28 - c.live, 1e-9) << c.dead;
+    EXPECT_NEAR(f.hru.layers[0].residue, 7, 1e-9) << c.dead;
+    EXPECT_NEAR(f.hru.plant.standingDead.mass, std::max(0.0, c.dead - 7), 1e-9) << c.dead;
+    EXPECT_NEAR(f.hru.storedN() + flows.grazedN, 40 + c.dead * 0.01, 1e-9) << "N is kept";
+  }
 }
 
 TEST(Grazing, StopsAtTheMinimumBiomassAndIsSuspendedBelowIt) {
@@ -82,8 +106,9 @@ TEST(Grazing, StopsAtTheMinimumBiomassAndIsSuspendedBelowIt) {
   EXPECT_EQ(next[NGRZ], 0) << "no animals, no manure";
 }
 
-TEST(HayCut, TakesTheHarvestedShareAndLeavesTheRestAsResidue) {
+TEST(HayCut, TakesTheHarvestedShareOfLiveAndDeadAndLeavesTheRestAsLitter) {
   Field f;
+  f.hru.plant.standingDead = Matter{500, 5, 1};
   Values day{};
   Operation cut;
   cut.code = kHarvest;
@@ -92,10 +117,12 @@ TEST(HayCut, TakesTheHarvestedShareAndLeavesTheRestAsResidue) {
   double above = f.hru.plant.aboveGround();
   NutrientFlows flows;
   applyOperation(cut, f.hru, f.in, day, flows);
-  EXPECT_NEAR(day[YLD], above * 0.81 / 1000, 1e-9);
-  EXPECT_NEAR(flows.harvestedN, 40 * above / 2000 * 0.81, 1e-9) << "N goes with the hay";
-  EXPECT_NEAR(flows.harvestedN + f.hru.plant.nitrogen + f.hru.layers[0].orgNFresh, 40, 1e-9);
-  EXPECT_NEAR(f.hru.layers[0].residue, above * 0.09, 1e-9);
+  EXPECT_NEAR(day[YLD], (above + 500) * 0.81 / 1000, 1e-9);
+  EXPECT_NEAR(flows.harvestedN, (40 * above / 2000 + 5) * 0.81, 1e-9) << "N goes with the hay";
+  EXPECT_NEAR(flows.harvestedP, (5 * above / 2000 + 1) * 0.81, 1e-9) << "P goes with the hay";
+  EXPECT_NEAR(flows.harvestedN + f.hru.storedN(), 45, 1e-9) << "N is kept";
+  EXPECT_NEAR(f.hru.litter.mass, (above + 500) * 0.09, 1e-9);
+  EXPECT_NEAR(f.hru.plant.standingDead.mass, 50, 1e-9);
   EXPECT_NEAR(f.hru.plant.biomass, 2000 - above * 0.9, 1e-9);
 }
 
@@ -127,7 +154,7 @@ TEST(Planting, APerennialStartsAsAnEstablishedSwardAndKeepsItsBiomassNextSeason)
   applyOperation(plant, f.hru, f.in, day, flows);
   EXPECT_TRUE(f.hru.plant.growing);
   EXPECT_GT(f.hru.plant.biomass, 0);
-  EXPECT_GT(f.hru.layers[0].residue, 0);
+  EXPECT_GT(f.hru.litter.mass, 0) << "and a litter layer";
   EXPECT_EQ(f.hru.cn2, 70);
   f.hru.plant.biomass = 3000;
   f.hru.plant.phuFraction = 1;
@@ -136,7 +163,7 @@ TEST(Planting, APerennialStartsAsAnEstablishedSwardAndKeepsItsBiomassNextSeason)
   EXPECT_EQ(f.hru.plant.phuFraction, 0) << "a new season";
 }
 
-TEST(Dormancy, BmDieoffGoesToResidueAndTheRestRests) {
+TEST(Dormancy, BmDieoffGoesToStandingDeadAndTheRestRests) {
   Field f;
   f.hru.plant.phuFraction = 1;
   f.hru.plant.laiSeasonMax = 3;
@@ -145,9 +172,9 @@ TEST(Dormancy, BmDieoffGoesToResidueAndTheRestRests) {
   EXPECT_TRUE(updateDormancy(f.hru, 9.5, 10.3));
   EXPECT_TRUE(f.hru.plant.dormant);
   EXPECT_NEAR(f.hru.plant.biomass, 1800, 1e-9) << "the sward rests, still standing";
-  EXPECT_NEAR(f.hru.layers[0].residue, 200, 1e-9) << "BM_DIEOFF to the residue";
-  EXPECT_NEAR(f.hru.plant.nitrogen + f.hru.layers[0].orgNFresh, 40, 1e-9) << "N is kept";
-  EXPECT_NEAR(f.hru.plant.phosphorus + f.hru.layers[0].orgPFresh, 5, 1e-9) << "P is kept";
+  EXPECT_NEAR(f.hru.plant.standingDead.mass, 200, 1e-9) << "BM_DIEOFF to standing dead";
+  EXPECT_NEAR(f.hru.storedN(), 40, 1e-9) << "N is kept";
+  EXPECT_NEAR(f.hru.storedP(), 5, 1e-9) << "P is kept";
   EXPECT_NEAR(f.hru.plant.lai, 0.5, 1e-12) << "leaf area down to ALAI_MIN";
   EXPECT_FALSE(updateDormancy(f.hru, 9.6, 10.3)) << "only on the first short day";
   EXPECT_NEAR(f.hru.plant.biomass, 1800, 1e-9);

@@ -1,0 +1,373 @@
+// The field model against measured fields: for every stored row of published
+// pasture and hay-field measurements (bench/measured/fields.csv, each row with
+// its citation), this program builds a plan from the row's site facts, runs it
+// with zel-cli on a copy of the staged installation with the default dataset
+// and calibration, and prints the predicted beside the measured runoff,
+// sediment, dissolved and total phosphorus, their ratio, and per group
+// (poultry litter, fertiliser only, unfertilised) the number of rows within a
+// factor of 3, the worst ratio and the percent bias. Not a test: a measuring
+// tool, like the benchmarks beside it.
+//
+//   bench_measured [--appdir DIR] [--cli PATH] [--model PATH] [--keep DIR] [--rows CSV]
+//
+// The staged installation and zel-cli are found beside this program in the
+// build tree (build/app) unless named. Exit status 0 when the level holds
+// (total P, or dissolved P where only that was measured, within a factor of 3
+// for at least two thirds of the litter and fertiliser rows and none beyond a
+// factor of 10; sediment within a factor of 10 for every row with sediment),
+// 1 when it does not, 2 on a failure to run.
+//
+// How a row becomes a plan (the rows rarely give more than this):
+// - the soil: an installed series of the row's texture and hydrologic group
+//   (the measured soil is printed beside it);
+// - slope as measured (the middle of a range), slope length 200 ft;
+// - grazed: 0.5 AU/acre March to November down to 1000 lb/acre; hayed: cut in
+//   May and July, not grazed;
+// - the row's P and N rates a year as poultry litter or as commercial
+//   fertiliser, in the row's months (April, or April and September);
+// - soil-test P as measured (the middle of a range), 30 ppm where not given;
+// - the default weather dataset, whatever the site's climate.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/app/planfile.h"
+#include "core/base/plan.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// lb/acre of 1 kg/ha, and P2O5 of 1 kg P (molar masses 141.94 / 61.95).
+const double kLbAcrePerKgHa = 0.8922;
+const double kP2O5PerP = 2.2914;
+
+const double kStockingAuAcre = 0.5;
+const char* const kMinForageLbAcre = "1000";
+const double kSlopeLengthFt = 200;
+const double kDefaultStp = 30;
+
+struct Row {
+  std::string id, group, soil, forage, use, months, measuredSoil, totalForm, note;
+  double slope = 0, pKgHa = 0, nKgHa = 0, stp = kDefaultStp;
+  std::optional<double> runoff, sediment, dissolvedP, totalP;  // mm, kg/ha, kg/ha, kg/ha
+};
+
+// 16-year means from basins.sbs: runoff mm, sediment kg/ha, soluble and total P kg/ha.
+struct Predicted {
+  double runoff = 0, sediment = 0, solubleP = 0, totalP = 0;
+};
+
+// Splits one CSV line with quoted cells.
+std::vector<std::string> cells(const std::string& line) {
+  std::vector<std::string> out;
+  std::string cell;
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        cell += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      out.push_back(cell);
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  out.push_back(cell);
+  return out;
+}
+
+std::optional<double> number(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  try {
+    return std::stod(text);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::vector<Row> readRows(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::vector<Row> rows;
+  std::map<std::string, std::size_t> col;
+  bool head = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    auto c = cells(line);
+    if (head) {
+      for (std::size_t i = 0; i < c.size(); ++i) col[c[i]] = i;
+      head = false;
+      continue;
+    }
+    auto at = [&](const char* name) { return col.count(name) ? c.at(col[name]) : std::string(); };
+    Row r;
+    r.id = at("id");
+    r.group = at("group");
+    r.soil = at("soil");
+    r.forage = at("forage");
+    r.use = at("use");
+    r.months = at("months");
+    r.measuredSoil = at("measured_soil");
+    r.totalForm = at("measured_total_p_form");
+    r.note = at("note");
+    r.slope = number(at("slope_pct")).value_or(0);
+    r.pKgHa = number(at("p_kg_ha_yr")).value_or(0);
+    r.nKgHa = number(at("n_kg_ha_yr")).value_or(0);
+    r.stp = number(at("stp_ppm")).value_or(kDefaultStp);
+    r.runoff = number(at("measured_runoff_mm"));
+    r.sediment = number(at("measured_sediment_kg_ha"));
+    r.dissolvedP = number(at("measured_dissolved_p_kg_ha"));
+    r.totalP = number(at("measured_total_p_kg_ha"));
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+std::string num(double v, const char* format = "%g") {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+zel::Plan planOf(const Row& r) {
+  zel::Plan p;
+  p.Owner = "Measured field " + r.id;
+  p.planmaker = "bench_measured";
+  p.field = r.id + " " + r.measuredSoil;
+  p.mydate = "01/01/2026";
+  p.Area = "10";
+  p.Soil = "Fld  " + r.soil;
+  p.Forage = r.forage;
+  p.STP = num(r.stp);
+  p.MINF = kMinForageLbAcre;
+  p.YG = "4";
+  p.slope = num(r.slope);
+  p.SL = num(kSlopeLengthFt);
+  if (r.use == "hay") {
+    p.months[4].hay = 1;
+    p.months[6].hay = 1;
+  } else {
+    for (int m = 2; m <= 10; ++m) p.months[m].GR = num(kStockingAuAcre);
+  }
+  std::vector<int> months;
+  std::stringstream ss(r.months);
+  for (int m; ss >> m;) months.push_back(m);
+  if (!months.empty()) {
+    double share = 1.0 / static_cast<double>(months.size());
+    std::string n = num(r.nKgHa * kLbAcrePerKgHa * share, "%.1f");
+    std::string p2o5 = num(r.pKgHa * kP2O5PerP * kLbAcrePerKgHa * share, "%.1f");
+    for (int m : months) {
+      zel::MonthRow& row = p.months[static_cast<std::size_t>(m - 1)];
+      if (r.group == "litter") {
+        row.LN = n;
+        row.LP = p2o5;
+      } else {
+        if (r.nKgHa > 0) row.CN = n;
+        if (r.pKgHa > 0) row.CP = p2o5;
+      }
+    }
+  }
+  return p;
+}
+
+int runProgram(const std::vector<std::string>& args) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    int null = ::open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, 1);
+      dup2(null, 2);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+std::optional<Predicted> readOutput(const fs::path& bin) {
+  std::ifstream in(bin / "basins.sbs");
+  std::string line, last;
+  int count = 0;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) last = line, ++count;
+  }
+  if (count < 10) return std::nullopt;
+  auto field = [&](int column) {
+    if (last.size() < static_cast<std::size_t>(column + 9)) return 0.0;
+    return std::stod(last.substr(static_cast<std::size_t>(column - 1), 10));
+  };
+  Predicted p;
+  p.runoff = field(193);
+  p.sediment = field(243) * 1000;
+  p.solubleP = field(513);
+  p.totalP = field(453) + field(463) + field(513);
+  return p;
+}
+
+// Measured P and the prediction it is judged against: total P, or dissolved P
+// where the measurement is of dissolved forms only.
+struct PJudged {
+  bool dissolved = false;
+  double measured = 0, predicted = 0;
+};
+
+std::optional<PJudged> judgedP(const Row& r, const Predicted& p) {
+  bool totalIsDissolved = r.totalForm.find("issolved") != std::string::npos;
+  if (r.totalP && !totalIsDissolved && *r.totalP > 0) return PJudged{false, *r.totalP, p.totalP};
+  if (r.dissolvedP && *r.dissolvedP > 0) return PJudged{true, *r.dissolvedP, p.solubleP};
+  if (r.totalP && *r.totalP > 0) return PJudged{true, *r.totalP, p.solubleP};
+  return std::nullopt;
+}
+
+double factorOff(double predicted, double measured) {
+  if (predicted <= 0 || measured <= 0) return INFINITY;
+  double r = predicted / measured;
+  return r >= 1 ? r : 1 / r;
+}
+
+std::string opt(const std::optional<double>& v, const char* format) {
+  return v ? num(*v, format) : std::string("-");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path self = fs::canonical("/proc/self/exe");
+  fs::path appdir = self.parent_path().parent_path() / "app";
+  std::string cli = (appdir / "zel-cli").string();
+  std::string model, keep;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--appdir") appdir = argv[i + 1];
+    if (a == "--cli") cli = argv[i + 1];
+    if (a == "--model") model = argv[i + 1];
+    if (a == "--keep") keep = argv[i + 1];
+  }
+  // The rows lie beside this source; a relative source name is the compiler's,
+  // relative to the program's own build folder.
+  fs::path source = __FILE__;
+  if (source.is_relative()) source = self.parent_path() / source;
+  fs::path data = source.parent_path() / "measured" / "fields.csv";
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::string(argv[i]) == "--rows") data = argv[i + 1];
+  }
+  auto rows = readRows(data.string());
+  if (rows.empty()) {
+    std::fprintf(stderr, "no rows in %s\n", data.c_str());
+    return 2;
+  }
+  fs::path app = keep.empty()
+                     ? fs::temp_directory_path() / ("zel-measured-" + std::to_string(getpid()))
+                     : fs::path(keep);
+  std::error_code ec;
+  fs::remove_all(app, ec);
+  fs::create_directories(app / "plans");
+  for (const char* dir : {"bin", "soils"})
+    fs::copy(appdir / dir, app / dir, fs::copy_options::recursive, ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot copy the installation in %s\n", appdir.c_str());
+    return 2;
+  }
+
+  struct Group {
+    int n = 0, within3 = 0;
+    double worst = 1, sumPredicted = 0, sumMeasured = 0;
+  };
+  std::map<std::string, Group> groups;
+  bool sedimentHolds = true;
+  std::printf(
+      "| row | group | soil (measured / plan) | runoff mm | sediment kg/ha | dissolved P kg/ha | "
+      "total P kg/ha | P judged: ratio |\n|---|---|---|---|---|---|---|---|\n");
+  for (const Row& r : rows) {
+    std::string plan = (app / "plans" / (r.id + ".zel")).string();
+    std::string error;
+    if (!zel::saveplan(planOf(r), "Ready", plan, &error)) {
+      std::fprintf(stderr, "cannot write %s: %s\n", plan.c_str(), error.c_str());
+      return 2;
+    }
+    std::vector<std::string> args{
+        cli, "run", plan, "--appdir", app.string(), "--no-integrity", "--no-checks"};
+    if (!model.empty()) {
+      args.push_back("--model");
+      args.push_back(model);
+    }
+    int rc = runProgram(args);
+    auto p = rc == 0 ? readOutput(app / "bin") : std::nullopt;
+    if (!p) {
+      std::fprintf(stderr, "zel-cli run of %s failed (status %d)\n", r.id.c_str(), rc);
+      return 2;
+    }
+    auto judged = judgedP(r, *p);
+    std::string verdict = "-";
+    if (judged) {
+      double ratio = judged->measured > 0 ? judged->predicted / judged->measured : INFINITY;
+      verdict = std::string(judged->dissolved ? "dissolved" : "total") + ": " + num(ratio, "%.2f");
+      Group& g = groups[r.group];
+      ++g.n;
+      double off = factorOff(judged->predicted, judged->measured);
+      if (off <= 3) ++g.within3;
+      g.worst = std::max(g.worst, off);
+      g.sumPredicted += judged->predicted;
+      g.sumMeasured += judged->measured;
+    }
+    if (r.sediment && *r.sediment > 0 && factorOff(p->sediment, *r.sediment) > 10)
+      sedimentHolds = false;
+    std::printf("| %s | %s | %s / %s | %s / %.0f | %s / %.0f | %s / %.2f | %s / %.2f | %s |\n",
+                r.id.c_str(), r.group.c_str(), r.measuredSoil.c_str(), r.soil.c_str(),
+                opt(r.runoff, "%.0f").c_str(), p->runoff, opt(r.sediment, "%.0f").c_str(),
+                p->sediment, opt(r.dissolvedP, "%.2f").c_str(), p->solubleP,
+                opt(r.totalP, "%.2f").c_str(), p->totalP, verdict.c_str());
+  }
+  if (keep.empty()) fs::remove_all(app, ec);
+
+  std::printf("\nmeasured / predicted in each cell; the ratio is predicted / measured.\n\n");
+  std::printf("| group | n | P within x3 | worst factor | percent bias |\n|---|---|---|---|---|\n");
+  int fedRows = 0, fedWithin = 0;
+  double fedWorst = 1;
+  for (const char* name : {"litter", "fertiliser", "unfertilised"}) {
+    const Group& g = groups[name];
+    double bias = g.sumMeasured > 0 ? 100 * (g.sumPredicted - g.sumMeasured) / g.sumMeasured : 0;
+    std::printf("| %s | %d | %d | %.1f | %+.0f %% |\n", name, g.n, g.within3, g.worst, bias);
+    if (std::string(name) != "unfertilised") {
+      fedRows += g.n;
+      fedWithin += g.within3;
+      fedWorst = std::max(fedWorst, g.worst);
+    }
+  }
+  bool levelHolds = 3 * fedWithin >= 2 * fedRows && fedWorst <= 10 && sedimentHolds;
+  std::printf(
+      "\nLitter and fertiliser rows: %d of %d within x3 (two thirds needed), worst x%.1f "
+      "(x10 allowed); sediment within x10 on every row with sediment: %s.\n%s\n",
+      fedWithin, fedRows, fedWorst, sedimentHolds ? "yes" : "no",
+      levelHolds ? "The level holds." : "The level does not hold.");
+  return levelHolds ? 0 : 1;
+}
