@@ -1,7 +1,7 @@
  .Sol file Soil: CAPTINA  ZEL Calculator installation data
  Soil Name: CAPTINA
  Soil Hydrologic Group: C
- Maximum rooting depth(m) :  640.00
+ Maximum rooting depth(m) : 1300.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
  Texture 1                : SIL-SIL-SICL-SICL-C
@@ -15,6 +15,6 @@
  Sand           [weight %]:       17.00       14.00       10.00       14.00       25.00
  Rock Fragments   [vol. %]:        0.00        1.00        1.00        5.00       70.00
  Soil Albedo (Moist)      :        0.26        0.46        0.49        0.54        0.56
- Erosion K                :        0.49        0.53        0.42        0.47        0.23
+ Erosion K                :        0.33        0.33        0.42        0.47        0.23
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

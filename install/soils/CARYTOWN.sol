@@ -1,7 +1,7 @@
  .Sol file Soil: CARYTOWN  ZEL Calculator installation data
  Soil Name: CARYTOWN
  Soil Hydrologic Group: D
- Maximum rooting depth(m) :  380.00
+ Maximum rooting depth(m) : 1220.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.600
  Texture 1                : SIL-SIL-C-C-SICL
@@ -15,6 +15,6 @@
  Sand           [weight %]:       16.00       16.00       12.00       17.00       10.00
  Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00        0.00
  Soil Albedo (Moist)      :        0.26        0.46        0.46        0.52        0.56
- Erosion K                :        0.54        0.64        0.29        0.31        0.45
+ Erosion K                :        0.33        0.33        0.29        0.31        0.45
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

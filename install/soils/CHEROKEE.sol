@@ -1,7 +1,7 @@
  .Sol file Soil: CHEROKEE  ZEL Calculator installation data
  Soil Name: CHEROKEE
  Soil Hydrologic Group: D
- Maximum rooting depth(m) :  380.00
+ Maximum rooting depth(m) : 2460.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.600
  Texture 1                : SIL-SIL-SICL-SIC-SICL
@@ -15,6 +15,6 @@
  Sand           [weight %]:       14.00       14.00        8.00        7.00        8.00
  Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00        0.00
  Soil Albedo (Moist)      :        0.26        0.40        0.46        0.49        0.54
- Erosion K                :        0.54        0.63        0.41        0.35        0.45
+ Erosion K                :        0.33        0.33        0.41        0.35        0.45
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

@@ -1,7 +1,7 @@
  .Sol file Soil: CLARKSVILLE  ZEL Calculator installation data
  Soil Name: CLARKSVILLE
  Soil Hydrologic Group: B
- Maximum rooting depth(m) : 1500.00
+ Maximum rooting depth(m) : 1520.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
  Texture 1                : SIL-SIL-SIL-L-CL-C
@@ -15,6 +15,6 @@
  Sand           [weight %]:       18.00       20.00       18.00       36.00       32.00       20.00
  Rock Fragments   [vol. %]:       32.00       20.00       20.00       48.00       60.00       20.00
  Soil Albedo (Moist)      :        0.21        0.46        0.49        0.52        0.56        0.56
- Erosion K                :        0.47        0.63        0.55        0.39        0.29        0.16
+ Erosion K                :        0.32        0.32        0.33        0.39        0.29        0.16
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00        0.00
                               

@@ -15,6 +15,6 @@
  Sand           [weight %]:       22.00       22.00       14.00       15.00       17.00
  Rock Fragments   [vol. %]:       60.00       55.00       15.00        3.00        3.00
  Soil Albedo (Moist)      :        0.21        0.46        0.49        0.52        0.56
- Erosion K                :        0.40        0.51        0.41        0.14        0.17
+ Erosion K                :        0.32        0.32        0.41        0.14        0.17
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

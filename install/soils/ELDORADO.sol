@@ -15,6 +15,6 @@
  Sand           [weight %]:       18.00       20.00       15.00       25.00
  Rock Fragments   [vol. %]:       20.00       60.00       60.00       65.00
  Soil Albedo (Moist)      :        0.15        0.26        0.43        0.52
- Erosion K                :        0.37        0.42        0.37        0.21
+ Erosion K                :        0.33        0.42        0.37        0.21
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

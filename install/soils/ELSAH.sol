@@ -15,6 +15,6 @@
  Sand           [weight %]:       19.00       24.00       43.00       50.00
  Rock Fragments   [vol. %]:        2.00       35.00       50.00       75.00
  Soil Albedo (Moist)      :        0.26        0.43        0.49        0.52
- Erosion K                :        0.48        0.57        0.45        0.44
+ Erosion K                :        0.33        0.31        0.45        0.44
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

@@ -15,6 +15,6 @@
  Sand           [weight %]:       16.00       15.00       15.00       15.00       18.00
  Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00        0.00
  Soil Albedo (Moist)      :        0.12        0.17        0.35        0.43        0.49
- Erosion K                :        0.29        0.36        0.41        0.50        0.52
+ Erosion K                :        0.33        0.33        0.33        0.33        0.33
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

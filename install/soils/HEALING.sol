@@ -15,6 +15,6 @@
  Sand           [weight %]:       16.00       12.00       12.00       16.00
  Rock Fragments   [vol. %]:        2.00        0.00        5.00       20.00
  Soil Albedo (Moist)      :        0.15        0.40        0.49        0.52
- Erosion K                :        0.40        0.47        0.47        0.46
+ Erosion K                :        0.33        0.47        0.47        0.46
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

@@ -15,6 +15,6 @@
  Sand           [weight %]:       16.00       15.00       11.00       11.00       10.00
  Rock Fragments   [vol. %]:        0.00        0.00        1.00        2.00        3.00
  Soil Albedo (Moist)      :        0.15        0.24        0.46        0.52        0.56
- Erosion K                :        0.39        0.49        0.49        0.54        0.46
+ Erosion K                :        0.33        0.33        0.33        0.54        0.46
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

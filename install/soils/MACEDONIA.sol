@@ -15,6 +15,6 @@
  Sand           [weight %]:       18.00       14.00       12.00       10.00       20.00
  Rock Fragments   [vol. %]:        2.00        6.00       20.00        4.00       40.00
  Soil Albedo (Moist)      :        0.21        0.46        0.49        0.52        0.56
- Erosion K                :        0.46        0.50        0.37        0.26        0.16
+ Erosion K                :        0.33        0.33        0.37        0.26        0.16
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

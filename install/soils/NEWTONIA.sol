@@ -15,6 +15,6 @@
  Sand           [weight %]:       12.00        9.00        9.00       10.00
  Rock Fragments   [vol. %]:        0.00        0.00        1.00        2.00
  Soil Albedo (Moist)      :        0.15        0.30        0.46        0.52
- Erosion K                :        0.36        0.44        0.38        0.37
+ Erosion K                :        0.33        0.44        0.38        0.37
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

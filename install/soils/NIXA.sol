@@ -1,7 +1,7 @@
  .Sol file Soil: NIXA  ZEL Calculator installation data
  Soil Name: NIXA
  Soil Hydrologic Group: D
- Maximum rooting depth(m) :  560.00
+ Maximum rooting depth(m) : 1120.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
  Texture 1                : SIL-SIL-SIL-SIL-SICL
@@ -15,6 +15,6 @@
  Sand           [weight %]:       18.00       18.00       18.00       18.00       10.00
  Rock Fragments   [vol. %]:       40.00       40.00       60.00       70.00       80.00
  Soil Albedo (Moist)      :        0.21        0.43        0.49        0.54        0.56
- Erosion K                :        0.45        0.62        0.58        0.61        0.45
+ Erosion K                :        0.33        0.33        0.33        0.33        0.45
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

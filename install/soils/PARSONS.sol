@@ -15,6 +15,6 @@
  Sand           [weight %]:       16.00       16.00       12.00       17.00
  Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00
  Soil Albedo (Moist)      :        0.17        0.40        0.46        0.54
- Erosion K                :        0.42        0.56        0.29        0.31
+ Erosion K                :        0.33        0.33        0.29        0.31
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

@@ -15,6 +15,6 @@
  Sand           [weight %]:       16.00       10.00        8.00       32.00       12.00
  Rock Fragments   [vol. %]:        0.00        0.00        1.00       45.00        3.00
  Soil Albedo (Moist)      :        0.26        0.46        0.49        0.54        0.56
- Erosion K                :        0.52        0.49        0.40        0.30        0.22
+ Erosion K                :        0.33        0.33        0.40        0.30        0.22
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

@@ -15,6 +15,6 @@
  Sand           [weight %]:       22.00       22.00       21.00       24.00
  Rock Fragments   [vol. %]:        0.00        0.00        0.00       55.00
  Soil Albedo (Moist)      :        0.20        0.35        0.49        0.56
- Erosion K                :        0.41        0.48        0.46        0.54
+ Erosion K                :        0.32        0.48        0.46        0.54
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

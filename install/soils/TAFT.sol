@@ -15,6 +15,6 @@
  Sand           [weight %]:       16.00       12.00       11.00       12.00
  Rock Fragments   [vol. %]:        0.00        0.00        1.00        2.00
  Soil Albedo (Moist)      :        0.30        0.49        0.54        0.56
- Erosion K                :        0.55        0.57        0.54        0.39
+ Erosion K                :        0.33        0.33        0.54        0.39
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

@@ -15,6 +15,6 @@
  Sand           [weight %]:       14.00       15.00       10.00       12.00       12.00
  Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00        0.00
  Soil Albedo (Moist)      :        0.20        0.43        0.46        0.52        0.56
- Erosion K                :        0.49        0.56        0.34        0.41        0.43
+ Erosion K                :        0.33        0.33        0.34        0.41        0.43
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00
                               

@@ -1,7 +1,7 @@
  .Sol file Soil: TONTI  ZEL Calculator installation data
  Soil Name: TONTI
  Soil Hydrologic Group: D
- Maximum rooting depth(m) :  510.00
+ Maximum rooting depth(m) :  860.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
  Texture 1                : SIL-SIL-SICL-SIL-C-C
@@ -15,6 +15,6 @@
  Sand           [weight %]:       19.00       16.00       12.00       18.00       20.00       20.00
  Rock Fragments   [vol. %]:       15.00       20.00       30.00       35.00       75.00       40.00
  Soil Albedo (Moist)      :        0.30        0.46        0.49        0.54        0.56        0.56
- Erosion K                :        0.51        0.52        0.42        0.58        0.21        0.21
+ Erosion K                :        0.33        0.33        0.42        0.58        0.21        0.21
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00        0.00        0.00
                               

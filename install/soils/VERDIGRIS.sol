@@ -15,6 +15,6 @@
  Sand           [weight %]:        5.00        5.00        4.00        5.00
  Rock Fragments   [vol. %]:        0.00        0.00        0.00        0.00
  Soil Albedo (Moist)      :        0.12        0.17        0.35        0.46
- Erosion K                :        0.36        0.38        0.43        0.51
+ Erosion K                :        0.33        0.32        0.32        0.32
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

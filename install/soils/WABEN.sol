@@ -15,6 +15,6 @@
  Sand           [weight %]:       20.00       20.00       16.00       20.00
  Rock Fragments   [vol. %]:       45.00       40.00       60.00       70.00
  Soil Albedo (Moist)      :        0.21        0.46        0.49        0.56
- Erosion K                :        0.42        0.54        0.48        0.53
+ Erosion K                :        0.32        0.32        0.48        0.33
  Salinity (EC, Form 5)    :        0.00        0.00        0.00        0.00
                               

@@ -93,6 +93,19 @@ TEST(UsleK, SiltErodesMostSandLeastAndOrganicMatterProtects) {
   EXPECT_LT(silt, 0.65);
 }
 
+// Agriculture Handbook 703, eq. 3-5, worked by hand for CAPTINA's surface (clay 15, silt
+// 68, sand 17 %): ln Dg = (15 ln 0.001 + 68 ln 0.026 + 17 ln 1.025) / 100 = -3.5138,
+// log10 Dg = -1.5260, z = (-1.5260 + 1.659) / 0.7101 = 0.1873,
+// K = 0.0034 + 0.0405 exp(-z^2 / 2) = 0.04320 SI = 0.328 in US customary units.
+TEST(ParticleSizeK, FollowsTheHandbookEquationForEveryTexture) {
+  Horizon captina = horizon(17, 15, 2.07);
+  EXPECT_NEAR(particleSizeK(captina), 0.328, 0.001);
+  // Silts erode most; coarse sands and heavy clays far less.
+  EXPECT_GT(particleSizeK(captina), particleSizeK(horizon(85, 5, 2)));
+  EXPECT_GT(particleSizeK(captina), particleSizeK(horizon(10, 60, 2)));
+  EXPECT_LT(particleSizeK(horizon(2, 2, 2)), 0.65) << "a pure silt stays within K's range";
+}
+
 // Wischmeier and Smith (1978), the example printed with the nomograph: 65 % silt + very fine
 // sand, 5 % sand coarser than 0.1 mm (so 30 % clay), 2.8 % organic matter, fine granular
 // structure (2), slow to moderate permeability (4): K = 0.31.

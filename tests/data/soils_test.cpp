@@ -113,7 +113,8 @@ TEST(SoilFiles, EverySeriesHasAFileInTheModelLayoutWithSoundLayers) {
 }
 
 // Rows worked by hand from the Official Series Descriptions (in /soil-osd of the shared
-// references), independently of the generator. Surface K is the Wischmeier-Smith nomograph,
+// references), independently of the generator. Surface K is the Wischmeier-Smith nomograph
+// up to 70 % silt + very fine sand (AH-703's particle-size equation beyond),
 //   100 K = 2.1e-4 M^1.14 (12 - OM) + 3.25 (structure - 2) + 2.5 (permeability - 3),
 //   M = (silt + very fine sand) (100 - clay), OM = 1.724 OC,
 // with very fine sand taken as half the sand of silty textures and a quarter of the sand of
@@ -130,21 +131,21 @@ struct HandRow {
 const HandRow kHandRows[] = {
     // Fragipan. CAPTINA OSD: Ap 0-23 silt loam, weak medium granular (structure 3), 10YR 4/3
     // (OC 1.2 %); BE 23-36 silt loam; Bt 36-64 silty clay loam; 2Btx 64-147 silty clay loam,
-    // brittle (fragipan, roots stop at 64 cm); 3Bt 147-203 extremely gravelly clay. Moderately
-    // well drained, no water table within 60 cm named; Ksat moderately high above the
-    // fragipan (permeability 3) and moderately low in it: group C.
-    // Surface: clay 15, silt 68, sand 17, vfs 8 -> M = 76 x 85 = 6460, M^1.14 = 22063;
-    // OM 2.07 -> 2.1e-4 x 22063 x 9.93 = 46.01; + 3.25 (structure 3) + 0 = 49.26 -> K 0.49.
-    {"CAPTINA", "C", 640, "SIL-SIL-SICL-SICL-C", {230, 360, 640, 1470, 2030}, 0.49, 0},
+    // brittle (fragipan) with roots between the prisms down to 51 in (130 cm); 3Bt 147-203
+    // extremely gravelly clay. Moderately well drained, no water table within 60 cm named;
+    // Ksat moderately high above the fragipan and moderately low in it: group C.
+    // Surface: clay 15, silt 68, sand 17, vfs 8: silt + vfs 76 %, beyond the nomograph's
+    // 70 %, so AH-703's particle-size K: Dg 0.0298 mm -> 0.0432 SI -> K 0.33.
+    {"CAPTINA", "C", 1300, "SIL-SIL-SICL-SICL-C", {230, 360, 640, 1470, 2030}, 0.33, 0},
     // Claypan. TALOKA OSD: A 0-20 silt loam, weak medium granular (3), 10YR 3/2 (OC 1.6 %);
     // E1, E2 20-71 silt loam (albic); Bt1 71-86 silty clay, Bt2, Bt3 86-152 and BC 152-198
     // silty clay loam. Perched water table at 30-61 cm and Ksat low: group D; roots stop at
     // the abrupt claypan at 71 cm. The OSD's one class (very slow) is the claypan's, so the A
     // takes the class of its own conductivity: Saxton-Rawls, sand 14, clay 16, OM 2.76:
     // 15.2 mm/h, just under 0.6 in/h (15.24 mm/h): class 4.
-    // Surface: vfs 7 -> M = 77 x 84 = 6468, M^1.14 = 22094; 2.1e-4 x 22094 x 9.24 = 42.88;
-    // + 3.25 + 2.5 = 48.63 -> K 0.49.
-    {"TALOKA", "D", 710, "SIL-SIL-SIC-SICL-SICL", {200, 710, 860, 1520, 1980}, 0.49, 0},
+    // Surface: clay 16, silt 70, vfs 7: silt + vfs 77 %, beyond the nomograph's 70 %, so
+    // AH-703's particle-size K: ln Dg = -3.6566, log10 Dg = -1.5880 -> 0.0437 SI -> K 0.33.
+    {"TALOKA", "D", 710, "SIL-SIL-SIC-SICL-SICL", {200, 710, 860, 1520, 1980}, 0.33, 0},
     // Bedrock. HECTOR OSD: A1 0-5 gravelly fine sandy loam (25 %) and A2 5-15 fine sandy loam
     // (30 %), moderate medium granular (3); Bw 15-38 fine sandy loam (14 %); hard sandstone
     // (lithic contact) at 38 cm: group D, roots stop at 38 cm; permeability moderately rapid

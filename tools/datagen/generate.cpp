@@ -58,7 +58,7 @@ std::vector<std::string> generateAll(const std::string& outDir, const std::strin
 std::vector<std::string> soilDocTable(const std::string& tableDir) {
   const auto soils = loadSoils(tableDir);
   std::vector<std::string> lines = {
-      "| Series | Group | Why (NEH 630 ch. 7) | K nomograph | K EPIC |",
+      "| Series | Group | Why (NEH 630 ch. 7) | K used | K EPIC |",
       "|---|---|---|---|---|",
   };
   char buf[160];

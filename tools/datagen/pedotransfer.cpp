@@ -95,6 +95,17 @@ double nomographK(const Horizon& h, Structure structure, Permeability permeabili
   return std::max(k100 / 100.0, 0.0);
 }
 
+double particleSizeK(const Horizon& h) {
+  // Geometric mean of the class means (mm): clay 0.001, silt 0.026, sand 1.025.
+  const double lnDg =
+      (h.clay * detLog(0.001) + h.silt * detLog(0.026) + h.sand * detLog(1.025)) / 100.0;
+  const double log10Dg = lnDg / detLog(10.0);
+  const double z = (log10Dg + 1.659) / 0.7101;
+  const double kSi = 0.0034 + 0.0405 * detExp(-0.5 * z * z);
+  constexpr double kUsPerSi = 1 / 0.1317;  // US customary K of 1 t ha h / (ha MJ mm)
+  return kSi * kUsPerSi;
+}
+
 const char* textureClass(double clay, double silt, double sand) {
   if (silt + 1.5 * clay < 15) return "S";
   if (silt + 2 * clay < 30) return "LS";

@@ -50,6 +50,16 @@ Permeability permeabilityClass(double ksatMmPerHour);
 // way soil surveys estimate it; US customary units (see pedotransfer.cpp).
 double nomographK(const Horizon& h, Structure structure, Permeability permeability);
 
+// Largest silt + very fine sand, % of the fine earth, of the nomograph's fit.
+inline constexpr double kNomographSiltLimit = 70;
+
+// K from the geometric mean particle diameter Dg of the fine earth, for soils
+// the nomograph does not cover (Renard et al. 1997, Agriculture Handbook 703,
+// eq. 3-5, fitted by Romkens et al. 1986 to measured K of soils of every
+// texture): K = 0.0034 + 0.0405 exp(-0.5 ((log10 Dg + 1.659) / 0.7101)^2) in
+// t ha h / (ha MJ mm), returned in the nomograph's US customary units.
+double particleSizeK(const Horizon& h);
+
 // USDA texture class abbreviation (SIL, SICL, C ...).
 const char* textureClass(double clay, double silt, double sand);
 

@@ -107,8 +107,14 @@ std::string textureText(const SoilSeries& s) {
   return text;
 }
 
+// The nomograph's equation was fitted for up to 70 % silt + very fine sand;
+// beyond that the K of the particle-size equation of AH-703 (valid over every
+// texture) is taken instead of extending the fit.
 double layerK(const SoilLayer& l) {
-  return l.rock ? 0.0 : nomographK(l.material, l.structure, l.permeability);
+  if (l.rock) return 0.0;
+  if (l.material.silt + l.material.veryFineSand > kNomographSiltLimit)
+    return particleSizeK(l.material);
+  return nomographK(l.material, l.structure, l.permeability);
 }
 
 std::vector<std::string> solLines(const SoilSeries& s) {
