@@ -1,6 +1,7 @@
 // The example plans run with the built model keep to the stories their
-// documentation tells: plausible runoff, the two careful plans within the
-// allocation each was written for, the barn lot over its own.
+// documentation tells: plausible runoff and a sward's soil loss, the two
+// careful plans within the allocation each was written for, the barn lot over
+// its own by a pasture's figure.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -79,6 +80,9 @@ TEST_F(ExamplePlansRun, KeepToTheirStories) {
     EXPECT_GE(r.runoffIn, 0.05 * r.precipIn);
     EXPECT_LE(r.runoffIn, 0.30 * r.precipIn);
     EXPECT_GT(r.totalP, 0);
+    // A sward grazed or cut to its floor keeps its stubble, standing dead and
+    // litter: its soil loss is a pasture's, not bare soil's (tons an acre).
+    EXPECT_LT(r.sedimentTons, 1.0);
     EXPECT_NE(r.out.find("Total P: "), std::string::npos) << r.out;
     if (s.withinAllocation) {
       EXPECT_LE(r.totalP, toNumber(allocation));
@@ -86,6 +90,9 @@ TEST_F(ExamplePlansRun, KeepToTheirStories) {
     } else {
       EXPECT_GT(r.totalP, toNumber(allocation));
       EXPECT_NE(r.out.find("Verdict: allocation exceeded"), std::string::npos) << r.out;
+      // Over by a heavily loaded pasture's figure, not by the tens of pounds of
+      // a bare, eroding field.
+      EXPECT_LT(r.totalP, 20.0);
     }
   }
 }
