@@ -10,11 +10,14 @@ namespace {
 // The N and P cycles of the SWAT theoretical documentation, nitrogen and
 // phosphorus chapters, after EPIC (Jones et al. 1984; Seligman
 // and van Keulen 1981).
-const double kTopLayer = 10;                 // mm
-const double kActiveNShare = 0.02;           // of humic organic N in the active pool (fraction)
-const double kHumusRate = 1e-5;              // active-stable humus exchange, 1/day
-const double kPSorptionRate = 0.1;           // labile-active exchange, share of the imbalance a day
-const double kPStableRate = 0.0006;          // active-stable exchange, 1/day
+const double kTopLayer = 10;         // mm
+const double kActiveNShare = 0.02;   // of humic organic N in the active pool (fraction)
+const double kHumusRate = 1e-5;      // active-stable humus exchange, 1/day
+const double kPSorptionRate = 0.1;   // labile-active exchange, share of the imbalance a day
+const double kPStableRate = 0.0006;  // active-stable exchange, 1/day
+// The reverse flow, stable back to active, runs at a tenth of the forward rate
+// (SWAT theoretical documentation, mineral phosphorus cycling).
+const double kPStableReverseShare = 0.1;
 const double kDenitrificationWetness = 1.1;  // soil water / field capacity, the published threshold
 const double kDenitrificationRate = 1.4;     // 1/day per % organic carbon
 const double kFreshToMineral = 0.8;          // decayed fresh organic matter mineralised
@@ -179,7 +182,8 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
     l.activeP += toActive;
     d.labileToActiveP += toActive;
     double stableGap = 4 * l.activeP - l.stableP;
-    double toStableP = stableGap > 0 ? kPStableRate * stableGap : 0.1 * kPStableRate * stableGap;
+    double toStableP =
+        stableGap > 0 ? kPStableRate * stableGap : kPStableReverseShare * kPStableRate * stableGap;
     toStableP = std::clamp(toStableP, -l.stableP, l.activeP);
     l.activeP -= toStableP;
     l.stableP += toStableP;

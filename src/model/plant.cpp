@@ -10,6 +10,16 @@ namespace swat {
 
 namespace {
 
+// Caps of a day's nutrient demand (SWAT theoretical documentation, nutrient
+// uptake): N at most 4 x BN3 x the day's potential growth; P demand is 1.5
+// times the shortfall of the optimal P content, at most 4 x BP3 x the growth.
+const double kDemandCapPerShare = 4;
+const double kPDemandFactor = 1.5;
+// Leaf area added on a day shrinks as the leaf area nears its maximum by
+// 1 - exp(kLaiApproach (LAI - BLAI)) (SWAT theoretical documentation, leaf
+// area development).
+const double kLaiApproach = 5;
+
 // Optimal share of a nutrient in the biomass at a stage of the season, falling
 // from the seedling share s1 through s2 at half the season to s3 at maturity
 // (kg/kg; BN1-3 and BP1-3 of crop.dat; SWAT theoretical documentation,
@@ -103,8 +113,9 @@ GrowthDay growPlant(HruState& hru, const BasinParams& basin, double tav, double 
   double target = p.biomass + potential;
   double optN = optimalShare(c.bn1, c.bn2, c.bn3, phu) * target;
   double optP = optimalShare(c.bp1, c.bp2, c.bp3, phu) * target;
-  double demandN = std::clamp(optN - p.nitrogen, 0.0, 4 * c.bn3 * potential);
-  double demandP = std::clamp(1.5 * (optP - p.phosphorus), 0.0, 4 * c.bp3 * potential);
+  double demandN = std::clamp(optN - p.nitrogen, 0.0, kDemandCapPerShare * c.bn3 * potential);
+  double demandP = std::clamp(kPDemandFactor * (optP - p.phosphorus), 0.0,
+                              kDemandCapPerShare * c.bp3 * potential);
   g.nUptake = takeUpNutrient(hru.layers, demandN, p.rootDepth, basin.nUpdis, &Layer::nitrate);
   g.pUptake = takeUpNutrient(hru.layers, demandP, p.rootDepth, basin.pUpdis, &Layer::labileP);
   p.nitrogen += g.nUptake;
@@ -121,7 +132,8 @@ GrowthDay growPlant(HruState& hru, const BasinParams& basin, double tav, double 
   SCurve leaf(c.frgrw1, c.laimx1, c.frgrw2, c.laimx2);
   double shape = leaf.at(phu);
   if (phu <= c.dlai) {
-    double delta = (shape - p.laiShapePrev) * c.maxLai * (1 - std::exp(5 * (p.lai - c.maxLai)));
+    double delta =
+        (shape - p.laiShapePrev) * c.maxLai * (1 - std::exp(kLaiApproach * (p.lai - c.maxLai)));
     p.lai = std::min(c.maxLai, p.lai + std::max(0.0, delta) * std::sqrt(regulator));
     p.laiSeasonMax = std::max(p.laiSeasonMax, p.lai);
   } else if (c.dlai < 1) {

@@ -5,6 +5,25 @@
 
 namespace swat {
 
+namespace {
+
+// CN1 is kept at or above 0.4 CN2 (SWAT theoretical documentation, CN1 from
+// CN2), as the published model bounds it.
+const double kCn1FloorShare = 0.4;
+// Manning's n of the grassed outlet channel (SWAT input documentation, CH_N,
+// grassed waterway 0.05).
+const double kChannelManningN = 0.05;
+// Shortest time of concentration, h: a field's overland flow takes at least
+// three minutes (the project's floor against a vanishing slope length).
+const double kMinTconcHours = 0.05;
+// Half-hour share of the day's rain: at least an even spread over 24 h
+// (0.5/24 = 0.02083), at most 0.95 (SWAT theoretical documentation, maximum
+// half-hour rainfall fraction).
+const double kEvenHalfHourShare = 0.5 / 24;
+const double kMaxHalfHourShare = 0.95;
+
+}  // namespace
+
 CurveNumberSet curveNumbers(double cn2, double fc, double sat) {
   CurveNumberSet c;
   // CN3 from CN2 (Hawkins et al. 1985; SWAT theoretical documentation).
@@ -15,7 +34,7 @@ CurveNumberSet curveNumbers(double cn2, double fc, double sat) {
   c.cn3 = wetOf(cn2s);
   // CN1 from CN2 (Neitsch et al., SWAT theoretical documentation).
   double cn1 = cn2s - 20 * (100 - cn2s) / (100 - cn2s + std::exp(2.533 - 0.0636 * (100 - cn2s)));
-  c.cn1 = std::max(cn1, 0.4 * cn2s);
+  c.cn1 = std::max(cn1, kCn1FloorShare * cn2s);
   c.smax = 254 * (100 / c.cn1 - 1);
   c.s3 = 254 * (100 / c.cn3 - 1);
   // Retention S = 254 (100/CN - 1) mm (SCS curve number, NEH-4 chapter 10).
@@ -52,16 +71,16 @@ double timeOfConcentration(double slopeLength, double slope, double manningN, do
       std::pow(slopeLength, 0.6) * std::pow(manningN, 0.6) / (18 * std::pow(slp, 0.3));
   // The outlet channel runs about the field's width, as steep as the field, grassed (n = 0.05).
   double channelKm = std::sqrt(areaKm2);
-  double channel =
-      0.62 * channelKm * std::pow(0.05, 0.75) / (std::pow(areaKm2, 0.125) * std::pow(slp, 0.375));
-  return std::max(overland + channel, 0.05);
+  double channel = 0.62 * channelKm * std::pow(kChannelManningN, 0.75) /
+                   (std::pow(areaKm2, 0.125) * std::pow(slp, 0.375));
+  return std::max(overland + channel, kMinTconcHours);
 }
 
 double halfHourRainShare(double rain) {
   // Midway between the smallest share (rain spread evenly) and the largest the
   // day's amount allows: a deterministic stand-in for a weather generator.
   double upper = 1 - std::exp(-125 / (rain + 5));
-  return std::clamp(0.5 * (0.02083 + upper), 0.02083, 0.95);
+  return std::clamp(0.5 * (kEvenHalfHourShare + upper), kEvenHalfHourShare, kMaxHalfHourShare);
 }
 
 double peakRunoffRate(double runoffMm, double areaKm2, double tconc, double halfHour) {

@@ -25,6 +25,23 @@ namespace {
 // Decay of the sediment yield with the snow pack's water, 1/inch.
 const double kSnowShieldPerInch = 3;
 
+// The project's soil temperature scheme (no published source: a first-order
+// lag of the air, SWAT's own scheme being a damped depth function): each day
+// the top soil moves the share kSoilTempResponse (1/day) of the way to its
+// surface temperature, the day's mean air temperature, or under a pack deeper
+// than kInsulatingSnowMm (mm of water) the share kSnowSurfaceShare of the air
+// temperature above freezing.
+const double kSoilTempResponse = 0.15;
+const double kInsulatingSnowMm = 10;
+const double kSnowSurfaceShare = 0.2;
+
+// Dormancy of perennials (SWAT theoretical documentation, dormancy): the day
+// length threshold is the shortest day plus 1 h poleward of 40 deg, (lat -
+// 20) / 20 h between 20 and 40 deg and nothing nearer the equator.
+const double kDormancyFullMarginLatitude = 40;  // deg
+const double kDormancyNoMarginLatitude = 20;    // deg
+const double kDormancyFullMarginHours = 1;
+
 // Fixed facts of the field, worked out once.
 struct Field {
   double areaKm2 = 0, areaHa = 0;
@@ -47,7 +64,12 @@ Field fieldOf(const Inputs& in, const std::vector<Layer>& layers) {
   }
   // Perennials rest while the day is within a latitude-dependent margin of the shortest day.
   double lat = std::fabs(in.weather.latitude);
-  double margin = lat > 40 ? 1.0 : (lat > 20 ? (lat - 20) / 20 : 0.0);
+  double margin = lat > kDormancyFullMarginLatitude
+                      ? kDormancyFullMarginHours
+                      : (lat > kDormancyNoMarginLatitude
+                             ? kDormancyFullMarginHours * (lat - kDormancyNoMarginLatitude) /
+                                   (kDormancyFullMarginLatitude - kDormancyNoMarginLatitude)
+                             : 0.0);
   f.dormancyDayLength = shortestDay(in.weather.latitude) + margin;
   return f;
 }
@@ -105,8 +127,9 @@ class Day {
     v[WYLD] += runoff + routing.lateralTotal + aq.baseflow;
 
     // Soil temperature lags the air; a snow pack keeps it near freezing.
-    double surfaceTemp = hru_.snow > 10 ? std::max(tav, 0.0) * 0.2 : tav;
-    hru_.soilTemp = 0.85 * hru_.soilTemp + 0.15 * surfaceTemp;
+    double surfaceTemp =
+        hru_.snow > kInsulatingSnowMm ? std::max(tav, 0.0) * kSnowSurfaceShare : tav;
+    hru_.soilTemp += kSoilTempResponse * (surfaceTemp - hru_.soilTemp);
 
     // Erosion: MUSLE with the day's peak rate. The C factor of a sward from
     // its ground cover (AH-537's pasture table), never below the plant's
