@@ -8,7 +8,7 @@
  Depth                [mm]:      200.00      840.00     1830.00     2260.00
  Bulk Density Moist [g/cc]:        1.46        1.55        1.62        1.62
  Ave. AW Incl. Rock Frag  :        0.14        0.13        0.09        0.08
- Ksat. (est.)      [mm/hr]:       18.11        7.33       23.62       34.46
+ Ksat. (est.)      [mm/hr]:       18.11       15.24       23.62       34.46
  Organic Carbon [weight %]:        1.20        0.40        0.15        0.10
  Clay           [weight %]:       16.00       22.00       13.00       10.00
  Silt           [weight %]:       45.00       40.00       28.00       26.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      230.00      410.00      580.00      840.00     1000.00
  Bulk Density Moist [g/cc]:        1.34        1.46        1.50        1.53        2.00
  Ave. AW Incl. Rock Frag  :        0.15        0.14        0.13        0.13        0.01
- Ksat. (est.)      [mm/hr]:       21.68       10.03        4.38        4.22        1.50
+ Ksat. (est.)      [mm/hr]:       21.68       15.24       15.24       15.24        1.50
  Organic Carbon [weight %]:        2.30        1.20        0.60        0.30        0.00
  Clay           [weight %]:       20.00       24.00       30.00       29.00       10.00
  Silt           [weight %]:       38.00       36.00       33.00       32.00       30.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      150.00      560.00      890.00     1520.00     1880.00
  Bulk Density Moist [g/cc]:        1.45        1.43        1.43        1.43        1.38
  Ave. AW Incl. Rock Frag  :        0.16        0.13        0.10        0.08        0.07
- Ksat. (est.)      [mm/hr]:        9.38        2.09        1.21        0.86        0.61
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.00        0.40        0.30        0.20        0.10
  Clay           [weight %]:       16.00       32.00       34.00       35.00       42.00
  Silt           [weight %]:       62.00       54.00       52.00       50.00       45.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      230.00      360.00      640.00     1470.00     2030.00
  Bulk Density Moist [g/cc]:        1.41        1.51        1.44        1.65        1.36
  Ave. AW Incl. Rock Frag  :        0.20        0.19        0.17        0.15        0.04
- Ksat. (est.)      [mm/hr]:       12.83        4.71        2.66        0.22        0.14
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24        1.52        1.52
  Organic Carbon [weight %]:        1.20        0.40        0.30        0.15        0.10
  Clay           [weight %]:       15.00       20.00       30.00       30.00       50.00
  Silt           [weight %]:       68.00       66.00       60.00       56.00       25.00

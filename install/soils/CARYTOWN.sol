@@ -8,7 +8,7 @@
  Depth                [mm]:      230.00      380.00      910.00     1220.00     1830.00
  Bulk Density Moist [g/cc]:        1.41        1.55        1.42        1.43        1.42
  Ave. AW Incl. Rock Frag  :        0.20        0.20        0.12        0.13        0.16
- Ksat. (est.)      [mm/hr]:       11.91        6.89        0.24        0.55        1.93
+ Ksat. (est.)      [mm/hr]:       11.91        6.89        0.24        0.55        1.52
  Organic Carbon [weight %]:        1.20        0.40        0.40        0.20        0.10
  Clay           [weight %]:       16.00       14.00       50.00       45.00       35.00
  Silt           [weight %]:       68.00       70.00       38.00       38.00       55.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      150.00      380.00      660.00      890.00     2460.00
  Bulk Density Moist [g/cc]:        1.41        1.51        1.50        1.45        1.41
  Ave. AW Incl. Rock Frag  :        0.21        0.20        0.15        0.14        0.17
- Ksat. (est.)      [mm/hr]:       12.59        7.67        0.46        0.36        2.01
+ Ksat. (est.)      [mm/hr]:       12.59        7.67        0.46        0.36        1.52
  Organic Carbon [weight %]:        1.20        0.60        0.40        0.30        0.15
  Clay           [weight %]:       14.00       14.00       38.00       45.00       35.00
  Silt           [weight %]:       72.00       72.00       54.00       48.00       57.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      280.00      430.00     1270.00     1980.00
  Bulk Density Moist [g/cc]:        1.29        1.40        1.36        1.42
  Ave. AW Incl. Rock Frag  :        0.18        0.17        0.14        0.16
- Ksat. (est.)      [mm/hr]:       15.03        4.36        1.41        1.93
+ Ksat. (est.)      [mm/hr]:       15.03        4.36        1.52        1.93
  Organic Carbon [weight %]:        2.00        0.80        0.30        0.10
  Clay           [weight %]:       22.00       30.00       45.00       35.00
  Silt           [weight %]:       58.00       55.00       38.00       55.00

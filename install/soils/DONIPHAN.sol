@@ -8,7 +8,7 @@
  Depth                [mm]:       50.00      300.00      410.00     1040.00     1960.00
  Bulk Density Moist [g/cc]:        1.38        1.56        1.45        1.23        1.28
  Ave. AW Incl. Rock Frag  :        0.08        0.08        0.14        0.12        0.12
- Ksat. (est.)      [mm/hr]:        5.62        3.25        2.25        0.67        0.70
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.50        0.40        0.30        0.20        0.10
  Clay           [weight %]:       14.00       13.00       30.00       60.00       55.00
  Silt           [weight %]:       64.00       65.00       56.00       25.00       28.00

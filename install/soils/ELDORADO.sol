@@ -8,7 +8,7 @@
  Depth                [mm]:      280.00      510.00      840.00     1520.00
  Bulk Density Moist [g/cc]:        1.29        1.41        1.44        1.39
  Ave. AW Incl. Rock Frag  :        0.15        0.07        0.07        0.05
- Ksat. (est.)      [mm/hr]:       12.08        3.19        1.06        0.27
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        2.00        1.20        0.50        0.20
  Clay           [weight %]:       20.00       20.00       30.00       45.00
  Silt           [weight %]:       62.00       60.00       55.00       30.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      250.00      560.00      810.00     1520.00
  Bulk Density Moist [g/cc]:        1.42        1.54        1.60        1.62
  Ave. AW Incl. Rock Frag  :        0.19        0.12        0.07        0.03
- Ksat. (est.)      [mm/hr]:       12.32        5.54        7.52        4.76
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       50.80       50.80
  Organic Carbon [weight %]:        1.20        0.50        0.30        0.20
  Clay           [weight %]:       16.00       14.00       12.00       10.00
  Silt           [weight %]:       65.00       62.00       45.00       40.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      180.00      300.00      760.00     1090.00     1630.00
  Bulk Density Moist [g/cc]:        1.23        1.30        1.44        1.48        1.53
  Ave. AW Incl. Rock Frag  :        0.20        0.20        0.19        0.18        0.18
- Ksat. (est.)      [mm/hr]:       19.48       13.67        6.37        4.93        4.96
+ Ksat. (est.)      [mm/hr]:       19.48       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        2.30        1.80        0.80        0.50        0.30
  Clay           [weight %]:       20.00       21.00       22.00       22.00       20.00
  Silt           [weight %]:       64.00       64.00       63.00       63.00       62.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      380.00      690.00     1270.00     1830.00
  Bulk Density Moist [g/cc]:        1.28        1.45        1.48        1.50
  Ave. AW Incl. Rock Frag  :        0.20        0.19        0.17        0.14
- Ksat. (est.)      [mm/hr]:       17.62        4.62        2.98        2.33
+ Ksat. (est.)      [mm/hr]:       17.62       15.24       15.24       15.24
  Organic Carbon [weight %]:        2.00        0.60        0.30        0.20
  Clay           [weight %]:       18.00       24.00       26.00       26.00
  Silt           [weight %]:       66.00       64.00       62.00       58.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      150.00      380.00      530.00
  Bulk Density Moist [g/cc]:        1.47        1.59        2.00
  Ave. AW Incl. Rock Frag  :        0.07        0.08        0.01
- Ksat. (est.)      [mm/hr]:       28.79       24.44        1.00
+ Ksat. (est.)      [mm/hr]:       50.80       50.80        1.00
  Organic Carbon [weight %]:        1.30        0.40        0.00
  Clay           [weight %]:       10.00       12.00        5.00
  Silt           [weight %]:       28.00       28.00       15.00

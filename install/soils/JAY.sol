@@ -8,7 +8,7 @@
  Depth                [mm]:      230.00      410.00      640.00     1420.00     1830.00
  Bulk Density Moist [g/cc]:        1.28        1.38        1.48        1.67        1.62
  Ave. AW Incl. Rock Frag  :        0.21        0.20        0.18        0.17        0.15
- Ksat. (est.)      [mm/hr]:       20.13       11.34        3.67        0.29        0.16
+ Ksat. (est.)      [mm/hr]:       20.13       15.24       15.24        1.52        1.52
  Organic Carbon [weight %]:        2.00        1.30        0.40        0.20        0.10
  Clay           [weight %]:       16.00       18.00       24.00       25.00       32.00
  Silt           [weight %]:       68.00       67.00       65.00       64.00       58.00

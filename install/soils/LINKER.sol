@@ -8,7 +8,7 @@
  Depth                [mm]:      100.00      610.00      890.00     1040.00
  Bulk Density Moist [g/cc]:        1.52        1.56        1.61        2.00
  Ave. AW Incl. Rock Frag  :        0.10        0.12        0.08        0.01
- Ksat. (est.)      [mm/hr]:       32.74        7.29       15.04        1.00
+ Ksat. (est.)      [mm/hr]:       32.74       15.24       15.24        1.00
  Organic Carbon [weight %]:        1.00        0.30        0.20        0.00
  Clay           [weight %]:       12.00       22.00       15.00        5.00
  Silt           [weight %]:       28.00       38.00       28.00       15.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      150.00      360.00      510.00     1220.00     1680.00
  Bulk Density Moist [g/cc]:        1.37        1.50        1.42        1.32        1.30
  Ave. AW Incl. Rock Frag  :        0.19        0.17        0.13        0.14        0.08
- Ksat. (est.)      [mm/hr]:       14.74        4.00        1.75        1.49        0.29
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.50        0.40        0.30        0.20        0.10
  Clay           [weight %]:       16.00       22.00       34.00       46.00       55.00
  Silt           [weight %]:       66.00       64.00       54.00       44.00       25.00

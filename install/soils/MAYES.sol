@@ -8,7 +8,7 @@
  Depth                [mm]:      230.00      360.00     1090.00     1520.00
  Bulk Density Moist [g/cc]:        1.20        1.27        1.40        1.39
  Ave. AW Incl. Rock Frag  :        0.18        0.17        0.13        0.14
- Ksat. (est.)      [mm/hr]:       13.21        7.69        0.94        1.54
+ Ksat. (est.)      [mm/hr]:       13.21        7.69        0.94        1.52
  Organic Carbon [weight %]:        2.50        1.80        0.80        0.30
  Clay           [weight %]:       30.00       33.00       45.00       42.00
  Silt           [weight %]:       58.00       56.00       38.00       38.00

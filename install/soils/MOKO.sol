@@ -8,7 +8,7 @@
  Depth                [mm]:       50.00      250.00      400.00
  Bulk Density Moist [g/cc]:        1.21        1.31        2.00
  Ave. AW Incl. Rock Frag  :        0.05        0.04        0.01
- Ksat. (est.)      [mm/hr]:        3.85        2.19        2.00
+ Ksat. (est.)      [mm/hr]:       15.24       15.24        2.00
  Organic Carbon [weight %]:        3.50        2.50        0.00
  Clay           [weight %]:       28.00       28.00       10.00
  Silt           [weight %]:       37.00       37.00       30.00

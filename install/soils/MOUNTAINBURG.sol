@@ -8,7 +8,7 @@
  Depth                [mm]:      150.00      460.00      610.00
  Bulk Density Moist [g/cc]:        1.51        1.58        2.00
  Ave. AW Incl. Rock Frag  :        0.07        0.06        0.01
- Ksat. (est.)      [mm/hr]:       26.43        4.35        1.00
+ Ksat. (est.)      [mm/hr]:       50.80       50.80        1.00
  Organic Carbon [weight %]:        1.00        0.30        0.00
  Clay           [weight %]:       10.00       24.00        5.00
  Silt           [weight %]:       28.00       22.00       15.00

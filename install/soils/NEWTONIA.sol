@@ -8,7 +8,7 @@
  Depth                [mm]:      280.00      460.00     1170.00     1570.00
  Bulk Density Moist [g/cc]:        1.26        1.38        1.41        1.41
  Ave. AW Incl. Rock Frag  :        0.21        0.19        0.17        0.16
- Ksat. (est.)      [mm/hr]:       15.92        6.01        2.66        2.06
+ Ksat. (est.)      [mm/hr]:       15.92       15.24       15.24       15.24
  Organic Carbon [weight %]:        2.00        1.00        0.40        0.20
  Clay           [weight %]:       20.00       25.00       33.00       35.00
  Silt           [weight %]:       68.00       66.00       58.00       55.00

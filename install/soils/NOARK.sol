@@ -8,7 +8,7 @@
  Depth                [mm]:       80.00      300.00      480.00      940.00     2030.00
  Bulk Density Moist [g/cc]:        1.37        1.55        1.45        1.27        1.27
  Ave. AW Incl. Rock Frag  :        0.12        0.12        0.10        0.07        0.04
- Ksat. (est.)      [mm/hr]:        8.47        3.73        1.39        0.40        0.19
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.50        0.40        0.30        0.20        0.10
  Clay           [weight %]:       14.00       14.00       30.00       55.00       55.00
  Silt           [weight %]:       68.00       68.00       58.00       30.00       30.00

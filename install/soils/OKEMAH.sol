@@ -8,7 +8,7 @@
  Depth                [mm]:      100.00      530.00     1580.00     2010.00
  Bulk Density Moist [g/cc]:        1.21        1.30        1.32        1.37
  Ave. AW Incl. Rock Frag  :        0.20        0.19        0.14        0.14
- Ksat. (est.)      [mm/hr]:       19.57       11.16        2.02        1.20
+ Ksat. (est.)      [mm/hr]:       19.57       11.16        2.02        1.52
  Organic Carbon [weight %]:        2.50        1.80        0.50        0.20
  Clay           [weight %]:       22.00       25.00       45.00       45.00
  Silt           [weight %]:       62.00       60.00       45.00       35.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      150.00      410.00     1090.00     1520.00     2030.00
  Bulk Density Moist [g/cc]:        1.41        1.47        1.42        1.51        1.30
  Ave. AW Incl. Rock Frag  :        0.20        0.19        0.17        0.07        0.13
- Ksat. (est.)      [mm/hr]:       11.91        3.64        2.47        1.24        1.16
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.20        0.40        0.30        0.15        0.10
  Clay           [weight %]:       16.00       24.00       32.00       32.00       50.00
  Silt           [weight %]:       68.00       66.00       60.00       36.00       38.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      200.00      480.00     1370.00     1520.00
  Bulk Density Moist [g/cc]:        1.36        1.47        1.51        1.58
  Ave. AW Incl. Rock Frag  :        0.19        0.17        0.17        0.08
- Ksat. (est.)      [mm/hr]:       15.35        8.19        4.36        2.04
+ Ksat. (est.)      [mm/hr]:       15.35       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.60        0.80        0.30        0.10
  Clay           [weight %]:       18.00       20.00       24.00       18.00
  Silt           [weight %]:       60.00       58.00       55.00       58.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      200.00      280.00      690.00      990.00     1650.00
  Bulk Density Moist [g/cc]:        1.42        1.52        1.46        1.54        1.61
  Ave. AW Incl. Rock Frag  :        0.14        0.13        0.14        0.06        0.03
- Ksat. (est.)      [mm/hr]:       14.33        7.80        2.21        0.64        1.84
+ Ksat. (est.)      [mm/hr]:       15.24       15.24       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.50        0.60        0.30        0.15        0.10
  Clay           [weight %]:       20.00       22.00       30.00       38.00       25.00
  Silt           [weight %]:       42.00       42.00       55.00       10.00       15.00

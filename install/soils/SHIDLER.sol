@@ -8,7 +8,7 @@
  Depth                [mm]:      180.00      330.00
  Bulk Density Moist [g/cc]:        1.14        2.00
  Ave. AW Incl. Rock Frag  :        0.13        0.01
- Ksat. (est.)      [mm/hr]:       10.43        2.00
+ Ksat. (est.)      [mm/hr]:       15.24        2.00
  Organic Carbon [weight %]:        3.00        0.00
  Clay           [weight %]:       30.00       10.00
  Silt           [weight %]:       58.00       30.00

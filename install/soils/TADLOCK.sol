@@ -8,7 +8,7 @@
  Depth                [mm]:      130.00      580.00     1600.00     1830.00
  Bulk Density Moist [g/cc]:        1.53        1.42        1.45        1.49
  Ave. AW Incl. Rock Frag  :        0.09        0.12        0.12        0.12
- Ksat. (est.)      [mm/hr]:       29.20        0.83        0.88        1.15
+ Ksat. (est.)      [mm/hr]:       29.20       15.24       15.24       15.24
  Organic Carbon [weight %]:        1.00        0.40        0.20        0.10
  Clay           [weight %]:       15.00       45.00       43.00       40.00
  Silt           [weight %]:       20.00       22.00       21.00       20.00

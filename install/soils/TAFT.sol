@@ -8,7 +8,7 @@
  Depth                [mm]:      230.00      710.00     1630.00     2030.00
  Bulk Density Moist [g/cc]:        1.45        1.51        1.68        1.41
  Ave. AW Incl. Rock Frag  :        0.20        0.19        0.17        0.15
- Ksat. (est.)      [mm/hr]:       11.39        3.74        0.26        1.71
+ Ksat. (est.)      [mm/hr]:       11.39        3.74        1.52        1.71
  Organic Carbon [weight %]:        1.00        0.30        0.15        0.10
  Clay           [weight %]:       14.00       22.00       25.00       38.00
  Silt           [weight %]:       70.00       66.00       64.00       50.00

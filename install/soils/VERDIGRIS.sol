@@ -8,7 +8,7 @@
  Depth                [mm]:      180.00      710.00     1170.00     1520.00
  Bulk Density Moist [g/cc]:        1.19        1.26        1.39        1.46
  Ave. AW Incl. Rock Frag  :        0.22        0.21        0.20        0.20
- Ksat. (est.)      [mm/hr]:       17.18       11.32        4.55        3.19
+ Ksat. (est.)      [mm/hr]:       17.18       15.24       15.24       15.24
  Organic Carbon [weight %]:        2.30        1.80        0.80        0.40
  Clay           [weight %]:       22.00       24.00       26.00       24.00
  Silt           [weight %]:       73.00       71.00       70.00       71.00

@@ -8,7 +8,7 @@
  Depth                [mm]:      130.00      380.00     1020.00     1830.00
  Bulk Density Moist [g/cc]:        1.37        1.55        1.51        1.58
  Ave. AW Incl. Rock Frag  :        0.11        0.11        0.07        0.05
- Ksat. (est.)      [mm/hr]:        7.90        4.03        1.30        1.10
+ Ksat. (est.)      [mm/hr]:       50.80       50.80       50.80       50.80
  Organic Carbon [weight %]:        1.50        0.40        0.30        0.10
  Clay           [weight %]:       14.00       14.00       22.00       18.00
  Silt           [weight %]:       66.00       66.00       62.00       62.00

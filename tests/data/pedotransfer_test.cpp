@@ -93,6 +93,25 @@ TEST(UsleK, SiltErodesMostSandLeastAndOrganicMatterProtects) {
   EXPECT_LT(silt, 0.65);
 }
 
+// The stated class bounds the estimate: limits 0.0015, 0.06, 0.2, 0.6, 2, 6, 20 in/h.
+TEST(KsatWithinClass, KeepsAnEstimateInsideTheStatedClassAndMovesOneOutside) {
+  const struct {
+    double ksat;
+    Permeability stated;
+    double expected;  // mm/h
+  } cases[] = {
+      {0.19, Permeability::Moderate, 15.24},   // a cherty subsoil estimated far too slow
+      {30.0, Permeability::Moderate, 30.0},    // inside: kept
+      {80.0, Permeability::Moderate, 50.8},    // too fast for the class
+      {0.16, Permeability::Slow, 1.524},       // a fragipan below "slow"
+      {1.88, Permeability::VerySlow, 1.524},   // above "very slow"
+      {900.0, Permeability::Rapid, 508.0},     // the class's upper limit, 20 in/h
+      {0.001, Permeability::VerySlow, 0.0381}  // and its lowest, 0.0015 in/h
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(ksatWithinClass(c.ksat, c.stated), c.expected, 1e-9) << c.ksat;
+}
+
 // Agriculture Handbook 703, eq. 3-5, worked by hand for CAPTINA's surface (clay 15, silt
 // 68, sand 17 %): ln Dg = (15 ln 0.001 + 68 ln 0.026 + 17 ln 1.025) / 100 = -3.5138,
 // log10 Dg = -1.5260, z = (-1.5260 + 1.659) / 0.7101 = 0.1873,

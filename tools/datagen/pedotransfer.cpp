@@ -95,6 +95,16 @@ double nomographK(const Horizon& h, Structure structure, Permeability permeabili
   return std::max(k100 / 100.0, 0.0);
 }
 
+double ksatWithinClass(double ksat, Permeability stated) {
+  constexpr double kMmPerInch = 25.4;
+  // Upper limits in in/h of the classes rapid ... very slow, and the lowest limit.
+  constexpr double kLimits[] = {20.0, 6.0, 2.0, 0.6, 0.2, 0.06, 0.0015};
+  const int c = static_cast<int>(stated);  // 1 rapid ... 6 very slow
+  const double high = kLimits[c - 1] * kMmPerInch;
+  const double low = kLimits[c] * kMmPerInch;
+  return std::clamp(ksat, low, high);
+}
+
 double particleSizeK(const Horizon& h) {
   // Geometric mean of the class means (mm): clay 0.001, silt 0.026, sand 1.025.
   const double lnDg =

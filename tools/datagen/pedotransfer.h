@@ -50,6 +50,13 @@ Permeability permeabilityClass(double ksatMmPerHour);
 // way soil surveys estimate it; US customary units (see pedotransfer.cpp).
 double nomographK(const Horizon& h, Structure structure, Permeability permeability);
 
+// The saturated conductivity, mm/h, moved into the permeability class the
+// Official Series Description states for the horizon (limits 0.0015, 0.06, 0.2,
+// 0.6, 2, 6 and 20 in/h; NRCS Soil Survey Manual): the estimate is kept where it
+// lies in the class and otherwise taken at the nearer limit, so that rock
+// fragments or a density factor never turn a stated class into another.
+double ksatWithinClass(double ksat, Permeability stated);
+
 // Largest silt + very fine sand, % of the fine earth, of the nomograph's fit.
 inline constexpr double kNomographSiltLimit = 70;
 

@@ -84,6 +84,7 @@ std::vector<SoilSeries> loadSoils(const std::string& dir) {
         fineEarth.rock = 0;
         l.permeability = permeabilityClass(saxtonRawls(fineEarth).ksat);
       } else {
+        l.statedPermeability = true;
         const double permeability = number(r[11]);
         if (permeability < 1 || permeability > 6 || permeability != static_cast<int>(permeability))
           throw std::runtime_error(r[0] + " " + r[1] + ": permeability class " + r[11] +
@@ -131,7 +132,7 @@ std::vector<std::string> solLines(const SoilSeries& s) {
       const Hydraulics hy = saxtonRawls(h);
       bd.push_back(hy.bulkDensity);
       awc.push_back(hy.availWater);
-      ksat.push_back(hy.ksat);
+      ksat.push_back(l.statedPermeability ? ksatWithinClass(hy.ksat, l.permeability) : hy.ksat);
       k.push_back(layerK(l));
     }
     oc.push_back(h.organicCarbon);

@@ -14,7 +14,8 @@ struct SoilLayer {
   Horizon material;
   Structure structure = Structure::Blocky;             // soil horizons only
   Permeability permeability = Permeability::Moderate;  // soil horizons only
-  double rockKsat = 0;                                 // mm/h, rock layers only
+  bool statedPermeability = false;  // the class is the OSD's own statement for the horizon
+  double rockKsat = 0;              // mm/h, rock layers only
 };
 
 struct SoilSeries {
