@@ -18,8 +18,8 @@
 // 1 when it does not, 2 on a failure to run.
 //
 // How a row becomes a plan (the rows rarely give more than this):
-// - the soil: an installed series of the row's texture and hydrologic group
-//   (the measured soil is printed beside it);
+// - the soil: an installed series of the row's hydrologic group and, within
+//   it, of the nearest texture (the measured soil is printed beside it);
 // - slope as measured (the middle of a range), slope length 200 ft;
 // - grazed: 0.5 AU/acre March to November down to 1000 lb/acre; hayed: cut in
 //   May and July, not grazed;
