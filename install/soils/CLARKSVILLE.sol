@@ -1,7 +1,7 @@
  .Sol file Soil: CLARKSVILLE  ZEL Calculator installation data
  Soil Name: CLARKSVILLE
  Soil Hydrologic Group: B
- Maximum rooting depth(m) : 1520.00
+ Maximum rooting depth(m) : 1500.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.500
  Texture 1                : SIL-SIL-SIL-L-CL-C

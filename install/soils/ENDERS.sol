@@ -1,7 +1,7 @@
  .Sol file Soil: ENDERS  ZEL Calculator installation data
  Soil Name: ENDERS
  Soil Hydrologic Group: D
- Maximum rooting depth(m) : 1220.00
+ Maximum rooting depth(m) : 1170.00
  Porosity fraction from which anions are excluded: 0.500
  Crack volume potential of soil: 0.600
  Texture 1                : SL-L-SICL-SIC-C-SIC-WB
