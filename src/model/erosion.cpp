@@ -1,6 +1,7 @@
 #include "model/erosion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace swat {
@@ -28,14 +29,19 @@ double pastureCoverFactor(double groundCover) {
   };
   static constexpr Point kTable10[] = {{0.00, 0.45},  {0.20, 0.20},  {0.40, 0.10},
                                        {0.60, 0.042}, {0.80, 0.013}, {0.95, 0.003}};
+  static constexpr int kLast = 5;
+  // ln C of the table, worked out once.
+  static const auto kLogC = [] {
+    std::array<double, kLast + 1> v{};
+    for (int k = 0; k <= kLast; ++k) v[k] = std::log(kTable10[k].c);
+    return v;
+  }();
   double g = std::clamp(groundCover, 0.0, 1.0);
-  if (g >= kTable10[5].cover) return kTable10[5].c;
+  if (g >= kTable10[kLast].cover) return kTable10[kLast].c;
   int k = 0;
   while (g > kTable10[k + 1].cover) ++k;
-  const Point& lo = kTable10[k];
-  const Point& hi = kTable10[k + 1];
-  double t = (g - lo.cover) / (hi.cover - lo.cover);
-  return std::exp(std::log(lo.c) + t * (std::log(hi.c) - std::log(lo.c)));
+  double t = (g - kTable10[k].cover) / (kTable10[k + 1].cover - kTable10[k].cover);
+  return std::exp(kLogC[k] + t * (kLogC[k + 1] - kLogC[k]));
 }
 
 double rockFactor(double rockPercent) {

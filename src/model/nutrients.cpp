@@ -28,11 +28,16 @@ double temperatureFactor(double t) {
   return 0.9 * t / (t + std::exp(9.93 - 0.312 * t)) + 0.1;
 }
 
+// The temperature-water factor of a layer from the day's temperature factor.
+double waterTemperatureFactor(const Layer& l, double tf) {
+  double wf = l.fieldCap > 0 ? std::clamp(l.water / l.fieldCap, 0.0, 1.0) : 0;
+  return std::sqrt(tf * wf);
+}
+
 }  // namespace
 
 double decompositionFactor(const Layer& l, double soilTemp) {
-  double wf = l.fieldCap > 0 ? std::clamp(l.water / l.fieldCap, 0.0, 1.0) : 0;
-  return std::sqrt(temperatureFactor(soilTemp) * wf);
+  return waterTemperatureFactor(l, temperatureFactor(soilTemp));
 }
 
 namespace {
@@ -122,7 +127,7 @@ CyclingDay cycleNutrients(std::vector<Layer>& layers, const BasinParams& b, doub
   double tf = temperatureFactor(soilTemp);
   double ratio = b.psp / (1 - b.psp);
   for (Layer& l : layers) {
-    double rate = decompositionFactor(l, soilTemp);
+    double rate = waterTemperatureFactor(l, tf);
 
     // Humus: exchange between active and stable organic N, mineralisation of the active part.
     double toStable = kHumusRate * (l.orgNActive * (1 / kActiveNShare - 1) - l.orgNStable);

@@ -222,14 +222,28 @@ void addInto(Values& total, const Values& part) {
 
 }  // namespace
 
-void checkFinite(const HruState& hru, const Values& day, int year, int dayOfYear) {
-  auto fail = [&](const std::string& what) {
-    throw std::runtime_error("non-finite " + what + " on day " + std::to_string(dayOfYear) +
-                             " of " + std::to_string(year));
-  };
+namespace {
+
+[[noreturn]] void failNonFinite(const std::string& what, int year, int dayOfYear) {
+  throw std::runtime_error("non-finite " + what + " on day " + std::to_string(dayOfYear) + " of " +
+                           std::to_string(year));
+}
+
+}  // namespace
+
+void checkFiniteDay(const Values& day, int year, int dayOfYear) {
+  // One sum carries any NaN or infinity (0 x inf is NaN); the culprit is
+  // looked for only then.
+  double probe = 0;
+  for (double x : day) probe += 0 * x;
+  if (std::isfinite(probe)) return;
   for (int c = 0; c < kColumnCount; ++c) {
-    if (!std::isfinite(day[c])) fail(std::string("value of ") + kColumns[c].heading);
+    if (!std::isfinite(day[c]))
+      failNonFinite(std::string("value of ") + kColumns[c].heading, year, dayOfYear);
   }
+}
+
+void checkFiniteState(const HruState& hru, int year, int dayOfYear) {
   const PlantState& p = hru.plant;
   const double state[] = {hru.snow,
                           hru.snowTemp,
@@ -245,9 +259,9 @@ void checkFinite(const HruState& hru, const Values& day, int year, int dayOfYear
                           p.phuFraction,
                           p.standingDead.mass,
                           hru.litter.mass};
-  for (double x : state) {
-    if (!std::isfinite(x)) fail("state of the field");
-  }
+  double probe = 0;
+  for (double x : state) probe += 0 * x;
+  if (!std::isfinite(probe)) failNonFinite("state of the field", year, dayOfYear);
 }
 
 Simulation simulate(const Inputs& in) {
@@ -265,8 +279,12 @@ Simulation simulate(const Inputs& in) {
   int firstReported = in.control.firstYear + in.control.skipYears;
   PeriodRecord month, year;
   YearStorage storage;
+  int lastDay = 0;  // day of the year last simulated
   bool open = false;
   auto closeMonth = [&]() {
+    // The field's pools are checked as each month closes, its day's values
+    // every day: nothing non-finite reaches an output.
+    checkFiniteState(hru, month.year, lastDay);
     setStates(hru, month.values);
     addInto(year.values, month.values);
     if (month.year >= firstReported) sim.months.push_back(month);
@@ -323,7 +341,8 @@ Simulation simulate(const Inputs& in) {
     }
     Day(in, field, hru, cn).run(w, day);
     grazeDay(hru, in.management.minBiomass, day, storage.flows);
-    checkFinite(hru, day, w.year, w.day);
+    checkFiniteDay(day, w.year, w.day);
+    lastDay = w.day;
     addInto(month.values, day);
   }
   if (open) {

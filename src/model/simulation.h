@@ -39,13 +39,14 @@ struct Simulation {
 };
 
 // Runs the HRU day by day through the whole period of the control file.
-// Throws std::runtime_error naming the quantity, year and day when a state or
-// a day's value becomes non-finite.
+// Throws std::runtime_error naming the quantity, year and day when a day's
+// value becomes non-finite, or the field's state by the end of the month.
 Simulation simulate(const Inputs& in);
 
-// Throws std::runtime_error naming the first non-finite value among the day's
-// values and the HRU's state (water, snow, aquifers, nutrient pools, plant,
-// dead matter); year and day say when.
-void checkFinite(const HruState& hru, const Values& day, int year, int dayOfYear);
+// Throw std::runtime_error naming the first non-finite value among a day's
+// values, or the field's state (water, snow, aquifers, nutrient pools, plant,
+// dead matter) when that holds one; year and day say when.
+void checkFiniteDay(const Values& day, int year, int dayOfYear);
+void checkFiniteState(const HruState& hru, int year, int dayOfYear);
 
 }  // namespace swat

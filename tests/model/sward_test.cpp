@@ -120,21 +120,24 @@ TEST(NonFiniteValues, StopTheRunWithTheQuantityAndTheDay) {
   HruState hru;
   hru.layers.resize(1);
   Values day{};
-  EXPECT_NO_THROW(checkFinite(hru, day, 1980, 12));
+  EXPECT_NO_THROW(checkFiniteDay(day, 1980, 12));
+  EXPECT_NO_THROW(checkFiniteState(hru, 1980, 12));
   day[SURQ] = std::numeric_limits<double>::quiet_NaN();
   try {
-    checkFinite(hru, day, 1980, 12);
+    checkFiniteDay(day, 1980, 12);
     FAIL() << "a NaN runoff must stop the run";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("SURQ"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("day 12 of 1980"), std::string::npos) << e.what();
   }
   day[SURQ] = 0;
+  day[SOLP] = -std::numeric_limits<double>::infinity();
+  EXPECT_THROW(checkFiniteDay(day, 1980, 12), std::runtime_error);
   hru.layers[0].labileP = std::numeric_limits<double>::infinity();
-  EXPECT_THROW(checkFinite(hru, day, 1980, 13), std::runtime_error) << "a state value too";
+  EXPECT_THROW(checkFiniteState(hru, 1980, 13), std::runtime_error) << "a state value too";
   hru.layers[0].labileP = 0;
   hru.litter.mass = -std::numeric_limits<double>::infinity();
-  EXPECT_THROW(checkFinite(hru, day, 1980, 14), std::runtime_error);
+  EXPECT_THROW(checkFiniteState(hru, 1980, 14), std::runtime_error);
 
   // The writer refuses such a value rather than printing it as a number.
   EXPECT_THROW(field10(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
