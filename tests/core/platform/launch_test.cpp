@@ -25,9 +25,9 @@ bool waitForFile(const test::TempDir& dir, const std::string& name) {
 TEST(PosixLauncher, StartsTheProgramWithEachArgumentWholeAndNotAsOurChild) {
   test::TempDir dir;
   // Written under another name and renamed, so that a file seen is whole.
-  test::writeScript(dir.file("tell"), "printf '%s|' \"$#\" \"$@\" \"$PPID\" > '" + dir.file("said.tmp") +
-                                          "'; mv '" + dir.file("said.tmp") + "' '" +
-                                          dir.file("said") + "'");
+  test::writeScript(dir.file("tell"), "printf '%s|' \"$#\" \"$@\" \"$PPID\" > '" +
+                                          dir.file("said.tmp") + "'; mv '" + dir.file("said.tmp") +
+                                          "' '" + dir.file("said") + "'");
   PosixLauncher launcher;
   ASSERT_TRUE(launcher.startDetached(dir.file("tell"), {"a file; with blanks", "$HOME"}));
   ASSERT_TRUE(waitForFile(dir, "said"));
@@ -40,9 +40,8 @@ TEST(PosixLauncher, AProgramThatCannotStartIsAFailure) {
   test::TempDir dir;
   dir.write("not-executable", "#!/bin/sh\nexit 0\n");
   PosixLauncher launcher;
-  for (const std::string& program :
-       {std::string(), dir.file("missing"), dir.file("not-executable"), dir.path(),
-        std::string("no-such-program-on-the-path")}) {
+  for (const std::string& program : {std::string(), dir.file("missing"), dir.file("not-executable"),
+                                     dir.path(), std::string("no-such-program-on-the-path")}) {
     SCOPED_TRACE(program);
     EXPECT_FALSE(launcher.startDetached(program, {}));
   }
@@ -60,7 +59,8 @@ TEST(OpenInTextEditor, HandsThePathToTheEditorOrSaysItCannot) {
   launcher.startSucceeds = false;
   openInTextEditor(launcher, host, "/some folder/output.txt");
   ASSERT_EQ(host.messages.size(), 1U);
-  EXPECT_EQ(host.messages[0].text, "No text editor could be started to show /some folder/output.txt");
+  EXPECT_EQ(host.messages[0].text,
+            "No text editor could be started to show /some folder/output.txt");
   EXPECT_EQ(host.messages[0].icon, Icon::Critical);
 }
 
