@@ -8,6 +8,8 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+// Written by the build from the staged CHK.
+#include <zel_shipped_chk.h>
 
 #include "core/app/planfile.h"
 #include "core/app/session.h"
@@ -53,14 +55,12 @@ class TimingHost : public zel::Host {
                                         const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
   void whileCancellable(const std::string&,
                         const std::function<void(const std::function<bool()>&)>& work) override {
     const auto t0 = Clock::now();
     work([] { return false; });
     modelSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
   }
-  zel::Stamp now() override { return {"12/13/2026", "9:05:07 AM", "9:05 AM"}; }
   bool waitUntil(const std::function<bool()>& ready, const std::string&) override {
     return ready();
   }
@@ -84,6 +84,7 @@ struct BatchFolder {
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     fs::copy_file(staged / "CHK", app.file("CHK"));
     session.appDir = app.path();
+    session.expectedListChecksum = zel::kShippedListChecksum;
     session.modelOverride = zel::test::writeStagedModel(app);
     session.plan.ALLP = "2";
     const char* forages[] = {"Warm", "Cool", "Mixed"};
@@ -145,7 +146,8 @@ void BM_Step(benchmark::State& state, int step) {
   const std::string plan = folder.plans.file("plan007.zel");
   const std::string out = folder.plans.file("plan007.out");
   zel::loadBatchPlan(s, plan, nullptr);
-  zel::writeModelInputs(s, host, false);
+  zel::RunRecord record;
+  zel::writeModelInputs(s, host, zel::systemClock(), record, false);
   zel::runProgramAndWait(s.modelOverride, {}, s.bin());
   for (auto _ : state) {
     switch (step) {
@@ -160,10 +162,10 @@ void BM_Step(benchmark::State& state, int step) {
         benchmark::DoNotOptimize(zel::checkintegrity(s, host));
         break;
       case 2:
-        benchmark::DoNotOptimize(zel::writeModelInputs(s, host, false));
+        benchmark::DoNotOptimize(zel::writeModelInputs(s, host, zel::systemClock(), record, false));
         break;
       case 3:
-        benchmark::DoNotOptimize(zel::summaryreport(s, host, out));
+        benchmark::DoNotOptimize(zel::summaryreport(s, host, zel::systemClock(), record, out));
         break;
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/app/session.h"
+#include "core/platform/systemclock.h"
 #include "core/results/detailedreport.h"
 #include "core/results/summaryreport.h"
 #include "support/modeloutput.h"
@@ -27,8 +28,6 @@ class QuietHost : public zel::Host {
                                         const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  zel::Stamp now() override { return {"12/13/2026", "9:05:07 AM", "9:05 AM"}; }
   bool waitUntil(const std::function<bool()>&, const std::string&) override { return true; }
 };
 
@@ -66,7 +65,9 @@ void BM_SummaryReport(benchmark::State& state) {
   AppFolder app;
   QuietHost host;
   for (auto _ : state) {
-    bool written = zel::summaryreport(app.session, host, app.session.inBin("output.txt"));
+    zel::RunRecord record;
+    bool written = zel::summaryreport(app.session, host, zel::systemClock(), record,
+                                      app.session.inBin("output.txt"));
     benchmark::DoNotOptimize(written);
   }
   state.SetLabel("1000 model lines, per report");
@@ -77,7 +78,9 @@ void BM_DetailedReport(benchmark::State& state) {
   AppFolder app;
   QuietHost host;
   for (auto _ : state) {
-    bool written = zel::detailedreport(app.session, host, app.session.inBin("output.txt"));
+    zel::RunRecord record;
+    bool written = zel::detailedreport(app.session, host, zel::systemClock(), record,
+                                       app.session.inBin("output.txt"));
     benchmark::DoNotOptimize(written);
   }
   state.SetLabel("1000 model lines and monthly.txt, per report");

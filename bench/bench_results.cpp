@@ -9,12 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+// Written by the build from the staged CHK.
+#include <zel_shipped_chk.h>
 
 #include "core/app/planfile.h"
 #include "core/run/comparison.h"
 #include "core/run/pipeline.h"
 #include "gui/mymain.h"
 #include "support/fakehost.h"
+#include "support/fakelauncher.h"
 #include "support/shippedcopy.h"
 #include "support/tempdir.h"
 
@@ -46,7 +49,8 @@ void panelAndCharts() {
   session.appDir = app.path();
   session.plan.MINF = "1000";
   zel::test::FakeHost host;
-  MyMain window(session, host);
+  zel::test::FakeLauncher launcher;
+  MyMain window(session, host, launcher);
   window.resize(1920, 1080);
   window.show();
   QApplication::processEvents();
@@ -74,6 +78,7 @@ void comparisonAgainstSingleRuns() {
                                           "over-allocation.zel", "north-pasture.zel"};
   zel::Session session;
   session.appDir = app.path();
+  session.expectedListChecksum = zel::kShippedListChecksum;
   session.plan.ALLP = "2";
   zel::test::FakeHost host;
   std::vector<zel::ComparedPlan> plans;

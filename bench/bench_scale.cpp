@@ -19,6 +19,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+// Written by the build from the staged CHK.
+#include <zel_shipped_chk.h>
 
 #include "core/app/planfile.h"
 #include "core/app/session.h"
@@ -49,8 +51,6 @@ class QuietHost : public zel::Host {
                                         const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  zel::Stamp now() override { return {"12/13/2026", "9:05:07 AM", "9:05 AM"}; }
   bool waitUntil(const std::function<bool()>& ready, const std::string&) override {
     return ready();
   }
@@ -123,6 +123,7 @@ void realModelBatch() {
       zel::Session session;
       session.appDir = app.path();
       session.options.integrityCheckOn = tp;
+      session.expectedListChecksum = zel::kShippedListChecksum;
       session.plan.ALLP = "2";
       double seconds = 0;
       const zel::BatchResult r = runBatch(session, folder.path(), jobs, &seconds);
@@ -180,7 +181,7 @@ void maxLitterRuns() {
       session.plan.ALLP = "2";
       QuietHost host;
       const auto t0 = Clock::now();
-      const zel::MaxLitter m = zel::maxLitter(session, host, month, jobs);
+      const zel::MaxLitter m = zel::maxLitter(session, month, jobs);
       std::printf("  --jobs %d%s: rate %d lb/acre, %d model runs, %.3f s\n", jobs,
                   month ? " --month 4" : "          ", m.rate, m.runs, since(t0));
     }

@@ -1,8 +1,9 @@
 // Build tool: writes the application folder's CHK for the files named on the
-// command line and a source file that holds CHK's own checksum text, so the
-// programs expect exactly the list that ships with them.
+// command line and a header that holds CHK's own checksum text, which zel and
+// zel-cli hand to their session, so they expect exactly the list that ships
+// with them.
 //
-// usage: zel_mkchk APPDIR CHK_OUT SOURCE_OUT [RELPATH...]
+// usage: zel_mkchk APPDIR CHK_OUT HEADER_OUT [RELPATH...]
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -15,7 +16,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: zel_mkchk APPDIR CHK_OUT SOURCE_OUT [RELPATH...]\n");
+    std::fprintf(stderr, "usage: zel_mkchk APPDIR CHK_OUT HEADER_OUT [RELPATH...]\n");
     return 64;
   }
   const std::string appDir = argv[1];
@@ -51,9 +52,10 @@ int main(int argc, char** argv) {
 
   std::ofstream source(sourcePath, std::ios::trunc);
   source << "// Made by the build from the staged CHK; edits are overwritten.\n"
-         << "#include \"core/integrity/expectedchk.h\"\n\n"
+         << "#pragma once\n\n"
          << "namespace zel {\n\n"
-         << "const char* expectedListChecksum() { return \"" << *own << "\"; }\n\n"
+         << "// The checksum text of the CHK this build ships (Session::expectedListChecksum).\n"
+         << "inline constexpr const char* kShippedListChecksum = \"" << *own << "\";\n\n"
          << "}  // namespace zel\n";
   source.close();
   if (!source) {

@@ -55,17 +55,6 @@ Reply ConsoleHost::message(const std::string& text, Icon icon, Buttons buttons,
   return buttons == Buttons::YesNo ? Reply::No : Reply::Ok;
 }
 
-Stamp ConsoleHost::now() {
-  std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  ::localtime_r(&t, &tm);
-  char date[64], longTime[64], shortTime[64];
-  std::strftime(date, sizeof date, "%x", &tm);
-  std::strftime(longTime, sizeof longTime, "%X", &tm);
-  std::strftime(shortTime, sizeof shortTime, "%H:%M", &tm);
-  return {date, longTime, shortTime};
-}
-
 bool ConsoleHost::waitUntil(const std::function<bool()>& ready, const std::string& waitingText) {
   const auto start = std::chrono::steady_clock::now();
   bool told = false;

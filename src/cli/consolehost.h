@@ -10,7 +10,8 @@ namespace zel::cli {
 
 // The planner's side of zel-cli: message boxes become lines "error: TEXT",
 // "warning: TEXT" or "note: TEXT" (by the box's icon), questions are answered
-// No, and no editor or other program is started. Ctrl-C (or a TERM or HUP
+// No. zel-cli has no Launcher: it starts no editor or other program, and its
+// runs are stamped by the system clock (systemClock()). Ctrl-C (or a TERM or HUP
 // signal) cancels the wait for the model or for another run; a wait limit
 // (--timeout) ends the wait for another run as well.
 class ConsoleHost : public Host {
@@ -28,8 +29,6 @@ class ConsoleHost : public Host {
                                         const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  Stamp now() override;
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
   void whileCancellable(const std::string& waitingText,
                         const std::function<void(const std::function<bool()>&)>& work) override;

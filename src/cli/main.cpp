@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+// Written by the build from the staged CHK.
+#include <zel_shipped_chk.h>
 
 #include "cli/cliargs.h"
 #include "cli/commands.h"
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   zel::Session session;
+  session.expectedListChecksum = zel::kShippedListChecksum;
   std::error_code ec;
   session.appDir = args->appdir ? std::filesystem::absolute(*args->appdir, ec).string()
                                 : zel::runningProgramDir();

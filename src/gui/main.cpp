@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+// Written by the build from the staged CHK.
+#include <zel_shipped_chk.h>
 
 #include "core/about/association.h"
 #include "core/app/installation.h"
 #include "core/app/session.h"
 #include "core/base/version.h"
+#include "core/platform/launch.h"
 #include "core/run/startup.h"
 #include "gui/mymain.h"
 #include "gui/qthost.h"
@@ -29,10 +32,11 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(":/images/zel-icon.svg"));
 
   zel::Session session;
+  session.expectedListChecksum = zel::kShippedListChecksum;
   session.appDir = zel::runningProgramDir();
   zel::chooseWorkFolder(session, zel::xdgRootsFromEnvironment().dataHome);
   QtHost host;
-  MyMain window(session, host);
+  MyMain window(session, host, zel::systemLauncher());
   host.setStatusBox(window.statusBox());
   host.setPlanChangedHandler([&window] { window.refreshFromPlan(); });
 

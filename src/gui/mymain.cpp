@@ -34,6 +34,7 @@
 #include "core/app/accessories.h"
 #include "core/app/planfile.h"
 #include "core/base/choices.h"
+#include "core/platform/editor.h"
 #include "core/results/reportparts.h"
 #include "core/run/pipeline.h"
 #include "core/run/startup.h"
@@ -87,8 +88,8 @@ QLabel* picture(const char* name, const char* resource) {
 
 }  // namespace
 
-MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
-    : QMainWindow(parent), session_(session), host_(host) {
+MyMain::MyMain(zel::Session& session, zel::Host& host, zel::Launcher& launcher, QWidget* parent)
+    : QMainWindow(parent), session_(session), host_(host), launcher_(launcher) {
   initZelResources();
   windows_ = new WindowSet(session_, this);
   setObjectName("mymain");
@@ -361,11 +362,12 @@ QWidget* MyMain::buildCommandArea() {
   connect(save, &QPushButton::clicked, this, [this] { command([this] { savePlanAs(); }); });
   connect(run, &QPushButton::clicked, this, [this] { command([this] { onRun(); }); });
   connect(calc, &QPushButton::clicked, this,
-          [this] { command([this] { zel::startDesktopCalculator(host_); }); });
+          [this] { command([this] { zel::startDesktopCalculator(launcher_, host_); }); });
   connect(about, &QPushButton::clicked, this,
           [this] { command([this] { windows_->showAbout(); }); });
-  connect(fert, &QPushButton::clicked, this,
-          [this] { command([this] { zel::startFertilizerCalculator(session_, host_); }); });
+  connect(fert, &QPushButton::clicked, this, [this] {
+    command([this] { zel::startFertilizerCalculator(session_, launcher_, host_); });
+  });
   return area;
 }
 
@@ -382,8 +384,11 @@ void MyMain::command(const std::function<void()>& body) {
 
 void MyMain::onRun() {
   BusyGuard::Scope busy;
-  const zel::RunResult r = zel::runswat(session_, host_, windowProcesses());
-  myhide_->setText(q(session_.curveNumberText));
+  const zel::RunResult r = zel::runswat(session_, host_, windowProcesses(), {}, windowClock());
+  if (!r.record.reportToShow.empty())
+    zel::openInTextEditor(launcher_, host_, r.record.reportToShow);
+  // A run stopped before the management writer leaves the last curve number.
+  if (!r.record.curveNumberText.empty()) myhide_->setText(q(r.record.curveNumberText));
   if (r.reportWritten && r.figures.hasTable) {
     showFigures(r.figures);
   } else if (r.checks != 0) {
@@ -487,7 +492,6 @@ void MyMain::undoStockset() {
 
 void MyMain::refreshFromPlan() {
   bindings_.refresh();
-  if (myhide_) myhide_->setText(q(session_.curveNumberText));
   if (results_) onPlanEdited();
 }
 
@@ -652,13 +656,14 @@ void MyMain::buildMenus() {
   QMenu* tools = menuBar()->addMenu("&Tools");
   auto* fert = new QAction("&Fertilizer Calculator", this);
   fert->setObjectName("actionFertilizer");
-  connect(fert, &QAction::triggered, this,
-          [this] { command([this] { zel::startFertilizerCalculator(session_, host_); }); });
+  connect(fert, &QAction::triggered, this, [this] {
+    command([this] { zel::startFertilizerCalculator(session_, launcher_, host_); });
+  });
   tools->addAction(fert);
   auto* calc = new QAction("&Calculator", this);
   calc->setObjectName("actionCalculator");
   connect(calc, &QAction::triggered, this,
-          [this] { command([this] { zel::startDesktopCalculator(host_); }); });
+          [this] { command([this] { zel::startDesktopCalculator(launcher_, host_); }); });
   tools->addAction(calc);
 
   QMenu* help = menuBar()->addMenu("&Help");
@@ -705,13 +710,14 @@ void MyMain::fillRecentMenu() {
 
 namespace {
 
-ReportContent reportContent(const zel::Session& session, const ResultsPanel& results,
+// curveNumber: the last run's, as the hidden label keeps it.
+ReportContent reportContent(const QString& curveNumber, const ResultsPanel& results,
                             const zel::Plan& ranPlan) {
   ReportContent c;
   c.plan = ranPlan;
   c.figures = *results.figures();
   c.info = results.info();
-  c.curveNumber = QString::fromStdString(session.curveNumberText);
+  c.curveNumber = curveNumber;
   return c;
 }
 
@@ -722,7 +728,7 @@ bool MyMain::exportPdf(const QString& path) {
     host_.message("Run the plan first: the report is made from the figures of a run.");
     return false;
   }
-  if (!writeReportPdf(path, reportContent(session_, *results_, ranPlan_))) {
+  if (!writeReportPdf(path, reportContent(myhide_->text(), *results_, ranPlan_))) {
     host_.message("The report cannot be written to " + path.toStdString(), zel::Icon::Critical);
     return false;
   }
@@ -752,7 +758,7 @@ void MyMain::printReport() {
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle("Print Report");
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!paintReport(printer, reportContent(session_, *results_, ranPlan_)))
+  if (!paintReport(printer, reportContent(myhide_->text(), *results_, ranPlan_)))
     host_.message("The report cannot be printed.", zel::Icon::Critical);
 }
 

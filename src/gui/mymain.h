@@ -6,6 +6,7 @@
 
 #include "core/app/session.h"
 #include "core/base/host.h"
+#include "core/platform/launch.h"
 #include "core/results/reportfigures.h"
 #include "gui/binding.h"
 
@@ -32,7 +33,9 @@ class WindowSet;
 class MyMain : public QMainWindow {
   Q_OBJECT
  public:
-  MyMain(zel::Session& session, zel::Host& host, QWidget* parent = nullptr);
+  // launcher starts the accessories and the text editor for a report.
+  MyMain(zel::Session& session, zel::Host& host, zel::Launcher& launcher,
+         QWidget* parent = nullptr);
 
   // Shows the plan's fields afresh (after a load, or the checks emptying blanks).
   void refreshFromPlan();
@@ -128,6 +131,7 @@ class MyMain : public QMainWindow {
 
   zel::Session& session_;
   zel::Host& host_;
+  zel::Launcher& launcher_;
   Bindings bindings_;
   std::array<MonthControls, 12> months_{};
   QPlainTextEdit* mystatus_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QTimer>
@@ -44,6 +43,11 @@ QMessageBox::Icon boxIcon(zel::Icon icon) {
 zel::ProcessControl& windowProcesses() {
   static zel::PosixProcessControl processes;
   return processes;
+}
+
+zel::Clock& windowClock() {
+  static QtClock clock;
+  return clock;
 }
 
 zel::Reply QtHost::message(const std::string& text, zel::Icon icon, zel::Buttons buttons,
@@ -87,13 +91,7 @@ std::optional<std::string> QtHost::chooseFile(zel::FileDialogMode mode, const st
   return chosen.toStdString();
 }
 
-bool QtHost::startDetached(const std::string& program, const std::vector<std::string>& args) {
-  QStringList list;
-  for (const auto& a : args) list << q(a);
-  return QProcess::startDetached(q(program), list);
-}
-
-zel::Stamp QtHost::now() {
+zel::Stamp QtClock::now() {
   const QDateTime t = QDateTime::currentDateTime();
   const QLocale locale = QLocale::system();
   return {locale.toString(t.date(), QLocale::ShortFormat).toStdString(),

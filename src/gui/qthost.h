@@ -3,15 +3,24 @@
 #include <functional>
 #include <string>
 
+#include "core/base/clock.h"
 #include "core/base/host.h"
 #include "core/platform/processcontrol.h"
 
 class QPlainTextEdit;
 
 // The planner's side of the program in windows: message boxes, the status
-// box, file dialogs, started programs and the wait for the model.
+// box, file dialogs and the wait for the model.
 // The programs the windows run (the model): the one POSIX process control.
 zel::ProcessControl& windowProcesses();
+
+// The time in the desktop's forms (the system locale's short date, long and
+// short time): what the windows' runs stamp their files with.
+class QtClock : public zel::Clock {
+ public:
+  zel::Stamp now() override;
+};
+zel::Clock& windowClock();
 
 class QtHost : public zel::Host {
  public:
@@ -27,8 +36,6 @@ class QtHost : public zel::Host {
   std::optional<std::string> chooseFile(zel::FileDialogMode mode, const std::string& title,
                                         const std::string& filterName, const std::string& pattern,
                                         const std::string& initialDir) override;
-  bool startDetached(const std::string& program, const std::vector<std::string>& args) override;
-  zel::Stamp now() override;
   void processEvents() override;
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
   // The windows repaint but take no command; a dialog with Cancel shows once

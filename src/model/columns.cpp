@@ -1,9 +1,8 @@
 #include "model/columns.h"
 
-// Hand-aligned tables: kept as they are laid out.
-// clang-format off
 namespace swat {
 
+// clang-format off
 const std::array<ColumnInfo, kColumnCount> kColumns = {{
     {"PRECIPmm", false, false},  {"SNOFALLmm", false, false}, {"SNOMELTmm", false, false},
     {"IRRmm", false, false},     {"PETmm", false, false},     {"ETmm", false, false},
@@ -25,5 +24,6 @@ const std::array<ColumnInfo, kColumnCount> kColumns = {{
     {"N_STRS", false, false},    {"P_STRS", false, false},    {"BIOMt/ha", true, false},
     {"LAI", true, false},        {"YLDt/ha", false, false},
 }};
+// clang-format on
 
 }  // namespace swat

@@ -2,12 +2,11 @@
 
 #include <array>
 
-// Hand-aligned tables: kept as they are laid out.
-// clang-format off
 namespace swat {
 
 // The quantities of the HRU output, in the published model's column order.
 // Fluxes add up over a period; states (kState) are the value at its end.
+// clang-format off
 enum Col {
   PRECIP, SNOFALL, SNOMELT, IRR, PET, ET, SW, PERC, GW_RCHG, DA_RCHG, REVAP, SA_IRR, DA_IRR,
   SA_ST, DA_ST, SURQ, TLOSS, LATQ, GW_Q, WYLD, SYLD, USLE, N_APP, P_APP, NAUTO, PAUTO, NGRZ,
@@ -15,6 +14,7 @@ enum Col {
   SEDP, NSURQ, NLATQ, NO3L, NO3GW, SOLP, P_GW, W_STRS, TMP_STRS, N_STRS, P_STRS, BIOM, LAI,
   YLD, kColumnCount
 };
+// clang-format on
 
 struct ColumnInfo {
   const char* heading;  // as in the output's heading line, unit included

@@ -52,7 +52,7 @@ TEST_F(LargestLitterTest, FindShowsTheRateTheSearchFinds) {
   QTest::mouseClick(child<QPushButton>(dialog, "find"), Qt::LeftButton);
   zel::Session expected = session;
   expected.plan.ALLP = "1.5";
-  const zel::MaxLitter m = zel::maxLitter(expected, host, 4, zel::defaultBatchJobs());
+  const zel::MaxLitter m = zel::maxLitter(expected, 4, zel::defaultBatchJobs());
   ASSERT_TRUE(m.problem.empty());
   EXPECT_EQ(child<QLabel>(dialog, "result")->text().toStdString(),
             (QString::fromStdString(zel::describeMaxLitter(m, 4)).trimmed() +

@@ -8,6 +8,7 @@
 #include "core/app/session.h"
 #include "gui/mymain.h"
 #include "support/fakehost.h"
+#include "support/fakelauncher.h"
 #include "support/tempdir.h"
 
 namespace zel::test {
@@ -24,16 +25,18 @@ W* child(QWidget& w, const char* name) {
   return child<W>(&w, name);
 }
 
-// A main window on an application folder of its own, with a recording host.
+// A main window on an application folder of its own, with a recording host
+// and a launcher that starts nothing.
 struct MainWindowFixture : ::testing::Test {
   TempAppDir app;
   Session session;
   FakeHost host;
+  FakeLauncher launcher;
   std::unique_ptr<MyMain> window;
 
   void SetUp() override {
     session.appDir = app.path();
-    window = std::make_unique<MyMain>(session, host);
+    window = std::make_unique<MyMain>(session, host, launcher);
   }
 };
 

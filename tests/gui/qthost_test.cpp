@@ -76,7 +76,11 @@ TEST(QtHostTest, StatusReplacesTheBoxText) {
   host.setStatus("Checking Entries");
   EXPECT_EQ(box.toPlainText(), "Checking Entries");
   EXPECT_EQ(host.status(), "Checking Entries");
-  const zel::Stamp s = host.now();
+}
+
+TEST(QtClockTest, TellsTheDateAndTime) {
+  QtClock clock;
+  const zel::Stamp s = clock.now();
   EXPECT_FALSE(s.shortDate.empty());
   EXPECT_FALSE(s.longTime.empty());
 }

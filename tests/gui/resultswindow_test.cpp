@@ -18,6 +18,7 @@
 #include "gui/results/resultcharts.h"
 #include "gui/results/resultspanel.h"
 #include "mainwindowfixture.h"
+#include "support/batchfolder.h"
 #include "support/smallinstall.h"
 
 namespace {
@@ -207,6 +208,41 @@ TEST_F(ResultsWindowTest, ACheckErrorFocusesItsFieldAndIsNamedInTheStatusBox) {
       "First problem: March, Litter P2O5: Fertilizer rates must be numeric"));
   // The status the plan file keeps is the checks' own.
   EXPECT_EQ(host.status(), "One or more problems found, revise inputs");
+}
+
+// The window opens the report a run asks to show through its launcher, and the
+// hidden label keeps the curve number of the last run that chose one.
+TEST_F(ResultsWindowTest, ARunShowsItsReportAndItsCurveNumber) {
+  zel::test::writeSmallInstall(app);
+  session.modelOverride = zel::test::writeStagedModel(app);
+  session.options.integrityCheckOn = 0;
+  session.options.highDetailOutput = 1;
+  session.plan = zel::test::batchPlan();
+  window->refreshFromPlan();
+  window->action("actionRun")->trigger();
+  ASSERT_EQ(launcher.started.size(), 1U);
+  EXPECT_EQ(launcher.started[0].program, "xdg-open");
+  EXPECT_EQ(launcher.started[0].args, std::vector<std::string>{app.file("bin/output.txt")});
+  const QString curveNumber = child<QLabel>(*window, "myhide")->text();
+  EXPECT_NE(curveNumber, "Label46");
+  EXPECT_TRUE(host.messages.empty());
+
+  // A run the checks stop opens nothing and leaves the label as it was.
+  launcher.started.clear();
+  session.plan.months[2].LP = "lots";
+  window->refreshFromPlan();
+  window->action("actionRun")->trigger();
+  EXPECT_TRUE(launcher.started.empty());
+  EXPECT_EQ(child<QLabel>(*window, "myhide")->text(), curveNumber);
+
+  // An editor that cannot start is told.
+  session.plan = zel::test::batchPlan();
+  window->refreshFromPlan();
+  launcher.startSucceeds = false;
+  window->action("actionRun")->trigger();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().text,
+            "No text editor could be started to show " + app.file("bin/output.txt"));
 }
 
 TEST_F(ResultsWindowTest, AnAllocationOfZeroIsFlagged) {

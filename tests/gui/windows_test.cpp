@@ -196,12 +196,12 @@ TEST_F(WindowsTest, AssociateWritesTheUsersFilesAndTellsNothing) {
 
 TEST_F(WindowsTest, FertilizerCalculatorStartsNutraOrNamesIt) {
   click(child<QPushButton>(*window, "Command2"));
-  ASSERT_EQ(host.detached.size(), 1U);
-  EXPECT_EQ(host.detached[0].program, app.file("nutra"));
-  EXPECT_TRUE(host.detached[0].args.empty());
+  ASSERT_EQ(launcher.started.size(), 1U);
+  EXPECT_EQ(launcher.started[0].program, app.file("nutra"));
+  EXPECT_TRUE(launcher.started[0].args.empty());
   EXPECT_TRUE(host.messages.empty());
 
-  host.startDetachedSucceeds = false;
+  launcher.startSucceeds = false;
   click(child<QPushButton>(*window, "Command2"));
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].icon, zel::Icon::Critical);
@@ -215,11 +215,11 @@ TEST_F(WindowsTest, CalculatorStartsTheFirstOneFoundOnPath) {
   zel::test::EnvOverride env;
   env.set("PATH", bin.path());
   click(child<QPushButton>(*window, "Command5"));
-  ASSERT_EQ(host.detached.size(), 1U);
-  EXPECT_EQ(host.detached[0].program, bin.file("kcalc"));
+  ASSERT_EQ(launcher.started.size(), 1U);
+  EXPECT_EQ(launcher.started[0].program, bin.file("kcalc"));
   EXPECT_TRUE(host.messages.empty());
 
-  host.startDetachedSucceeds = false;
+  launcher.startSucceeds = false;
   click(child<QPushButton>(*window, "Command5"));
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_NE(host.messages[0].text.find(bin.file("kcalc")), std::string::npos);
@@ -230,7 +230,7 @@ TEST_F(WindowsTest, CalculatorMissingIsToldWithTheNamesLookedFor) {
   zel::test::EnvOverride env;
   env.set("PATH", empty.path());
   click(child<QPushButton>(*window, "Command5"));
-  EXPECT_TRUE(host.detached.empty());
+  EXPECT_TRUE(launcher.started.empty());
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].icon, zel::Icon::Critical);
   for (const char* name : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"})

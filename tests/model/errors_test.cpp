@@ -12,8 +12,6 @@
 #include "model/run.h"
 #include "support_test_helpers.h"
 
-// Hand-aligned tables: kept as they are laid out.
-// clang-format off
 namespace swat::test {
 namespace {
 
@@ -42,6 +40,7 @@ struct BadInput {
   const char* expected;  // the start of the message after "swat2000: "
 };
 
+// clang-format off
 const BadInput kBadInputs[] = {
     {"control file missing", [](const std::string& d) { fs::remove(d + "/Basins.cod"); }, "Basins.cod: file not found"},
     {"years not a number", [](const std::string& d) { setLine(d + "/Basins.cod", 2, "             abc    | NBYR : years"); },
@@ -106,6 +105,7 @@ const BadInput kBadInputs[] = {
     {"tillage depth missing", [](const std::string& d) { setLine(d + "/till.dat", 1, "  79    Bedrol4r           0.250"); },
      "till.dat line 1: code, name, mixing efficiency and depth expected"},
 };
+// clang-format on
 
 class BadInputs : public ::testing::TestWithParam<int> {};
 
@@ -118,12 +118,14 @@ TEST_P(BadInputs, RunNamesFileAndLineAndWritesNoOutput) {
   bad.damage(folder.path());
   std::ostringstream err;
   EXPECT_NE(runModel(folder.path(), err), 0) << bad.name;
-  EXPECT_EQ(err.str().rfind(std::string("swat2000: ") + bad.expected, 0), 0u) << bad.name << ": " << err.str();
+  EXPECT_EQ(err.str().rfind(std::string("swat2000: ") + bad.expected, 0), 0u)
+      << bad.name << ": " << err.str();
   EXPECT_FALSE(fs::exists(folder.path() + "/basins.sbs")) << bad.name;
   EXPECT_FALSE(fs::exists(folder.path() + "/output.std")) << bad.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Model, BadInputs, ::testing::Range(0, static_cast<int>(std::size(kBadInputs))),
+INSTANTIATE_TEST_SUITE_P(Model, BadInputs,
+                         ::testing::Range(0, static_cast<int>(std::size(kBadInputs))),
                          [](const auto& tp) {
                            std::string what = kBadInputs[tp.param].name;
                            for (char& c : what) {

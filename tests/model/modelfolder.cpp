@@ -11,6 +11,7 @@
 #include "core/swatin/chmfile.h"
 #include "core/swatin/hrufile.h"
 #include "core/swatin/mgtfile.h"
+#include "support/fakeclock.h"
 #include "support/fakehost.h"
 
 namespace swat::test {
@@ -117,8 +118,10 @@ void writeFieldFiles(const std::string& dir, const FieldPlan& plan) {
   session.plan = planOf(plan);
   session.options.cnoverride = number(plan.cn2);
   zel::test::FakeHost host;
-  if (!zel::writehru(session, host) || !zel::writechm(session, host) ||
-      !zel::writemgt(session, host)) {
+  zel::test::FakeClock clock;
+  zel::RunRecord record;
+  if (!zel::writehru(session, host, clock) || !zel::writechm(session, host, clock) ||
+      !zel::writemgt(session, host, clock, record)) {
     std::string why = host.messages.empty() ? "" : host.messages.front().text;
     throw std::runtime_error("the writers stopped: " + why);
   }

@@ -9,8 +9,6 @@
 
 #include "support_test_helpers.h"
 
-// Hand-aligned tables: kept as they are laid out.
-// clang-format off
 namespace swat::test {
 namespace {
 
@@ -24,10 +22,9 @@ class ModelProperties : public ::testing::TestWithParam<DataSource> {
   }
 };
 
-#define RUN_OR_SKIP(plan, sim)                         \
-  Simulation sim;                                      \
-  if (std::string why = run(plan, sim); !why.empty()) \
-  GTEST_SKIP() << why
+#define RUN_OR_SKIP(plan, sim) \
+  Simulation sim;              \
+  if (std::string why = run(plan, sim); !why.empty()) GTEST_SKIP() << why
 
 TEST_P(ModelProperties, WaterBalanceClosesEveryYear) {
   RUN_OR_SKIP(FieldPlan{}, sim);
@@ -45,7 +42,9 @@ TEST_P(ModelProperties, WaterBalanceClosesEveryYear) {
 
 const std::vector<int> kAllYear = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-double solubleShare(const Values& v) { return v[SOLP] / totalP(v); }
+double solubleShare(const Values& v) {
+  return v[SOLP] / totalP(v);
+}
 
 struct Direction {
   const char* name;
@@ -55,6 +54,7 @@ struct Direction {
 
 class ModelDirections : public ::testing::TestWithParam<std::tuple<DataSource, int>> {};
 
+// clang-format off
 const Direction kDirections[] = {
     {"total P rises with STP", [](FieldPlan& p) { p.stp = 50; }, [](FieldPlan& p) { p.stp = 250; }, totalP},
     {"total P rises with litter P2O5", [](FieldPlan& p) { p.litterP2O5 = 0; },
@@ -93,6 +93,7 @@ const Direction kDirections[] = {
     {"hay cutting yields a harvest", [](FieldPlan& p) { p.hayMonths = {}; },
      [](FieldPlan& p) { p.hayMonths = {6, 8}; }, [](const Values& v) { return v[YLD]; }},
 };
+// clang-format on
 
 TEST_P(ModelDirections, QuantityRisesWithTheInput) {
   auto [source, index] = GetParam();
@@ -113,7 +114,8 @@ TEST_P(ModelProperties, EveryOutputValueIsFiniteAndNonNegativeWhereItMustBe) {
   RUN_OR_SKIP(plan, sim);
   auto check = [](const PeriodRecord& r) {
     for (int c = 0; c < kColumnCount; ++c) {
-      ASSERT_TRUE(std::isfinite(r.values[c])) << kColumns[c].heading << " " << r.year << "/" << r.month;
+      ASSERT_TRUE(std::isfinite(r.values[c]))
+          << kColumns[c].heading << " " << r.year << "/" << r.month;
       if (!kColumns[c].signedValue) {
         EXPECT_GE(r.values[c], 0) << kColumns[c].heading << " " << r.year << "/" << r.month;
       }
@@ -124,6 +126,7 @@ TEST_P(ModelProperties, EveryOutputValueIsFiniteAndNonNegativeWhereItMustBe) {
 }
 
 TEST(ModelExtremes, PlansAtTheEdgesStayFiniteAndBalanced) {
+  // clang-format off
   const std::pair<const char*, std::function<void(FieldPlan&)>> plans[] = {
       {"flat", [](FieldPlan& p) { p.slopePercent = 0; }},
       {"very steep and long", [](FieldPlan& p) { p.slopePercent = 100; p.slopeLengthFt = 3000; }},
@@ -134,6 +137,7 @@ TEST(ModelExtremes, PlansAtTheEdgesStayFiniteAndBalanced) {
       {"very high soil P and litter", [](FieldPlan& p) { p.stp = 2000; p.litterN = 2000; p.litterP2O5 = 2000; }},
       {"cool season cut monthly", [](FieldPlan& p) { p.forage = "Cool"; p.hayMonths = {4, 5, 6, 7, 8, 9}; }},
   };
+  // clang-format on
   for (const auto& [name, change] : plans) {
     FieldPlan plan;
     change(plan);
@@ -151,7 +155,8 @@ TEST(ModelExtremes, PlansAtTheEdgesStayFiniteAndBalanced) {
       const Values& v = sim.years[y].values;
       const YearStorage& st = sim.storage[y];
       double stored = (st.soilWaterEnd - st.soilWaterStart) + (st.snowEnd - st.snowStart);
-      EXPECT_NEAR(v[ET] + v[SURQ] + v[PERC] + v[LATQ] + stored, v[PRECIP], 0.01 * v[PRECIP]) << name;
+      EXPECT_NEAR(v[ET] + v[SURQ] + v[PERC] + v[LATQ] + stored, v[PRECIP], 0.01 * v[PRECIP])
+          << name;
     }
   }
 }
@@ -196,22 +201,25 @@ TEST_P(ModelProperties, HeavilyStockedAndLitteredPastureStaysWithinFieldMeasured
   EXPECT_GT(totalP(a) * 0.892, 1.0) << "clearly more than a pasture within its allocation";
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, ModelProperties, ::testing::Values(DataSource::Fixtures, DataSource::Installation),
+INSTANTIATE_TEST_SUITE_P(Data, ModelProperties,
+                         ::testing::Values(DataSource::Fixtures, DataSource::Installation),
                          [](const auto& tp) {
                            return tp.param == DataSource::Fixtures ? "Fixtures" : "Installation";
                          });
 
-INSTANTIATE_TEST_SUITE_P(Data, ModelDirections,
-                         ::testing::Combine(::testing::Values(DataSource::Fixtures, DataSource::Installation),
-                                            ::testing::Range(0, static_cast<int>(std::size(kDirections)))),
-                         [](const auto& tp) {
-                           std::string name = std::get<0>(tp.param) == DataSource::Fixtures ? "Fixtures_" : "Installation_";
-                           std::string what = kDirections[std::get<1>(tp.param)].name;
-                           for (char& c : what) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return name + what;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Data, ModelDirections,
+    ::testing::Combine(::testing::Values(DataSource::Fixtures, DataSource::Installation),
+                       ::testing::Range(0, static_cast<int>(std::size(kDirections)))),
+    [](const auto& tp) {
+      std::string name =
+          std::get<0>(tp.param) == DataSource::Fixtures ? "Fixtures_" : "Installation_";
+      std::string what = kDirections[std::get<1>(tp.param)].name;
+      for (char& c : what) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name + what;
+    });
 
 }  // namespace
 }  // namespace swat::test

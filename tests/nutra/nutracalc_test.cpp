@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-// Hand-aligned tables: kept as they are laid out.
-// clang-format off
 namespace nutra {
 namespace {
 
@@ -21,6 +19,7 @@ struct CalcCase {
 const char* const kExceeds = "Fertilizer analysis Exceeds 100%.  Not possible, revise inputs";
 
 TEST(NutraCalc, InputsToResultsOrTheFirstProblem) {
+  // clang-format off
   const CalcCase cases[] = {
       {"untouched window", {kPoultryManure, "0.0", "0", "0", "0"}, State::Error,
        "Zero or negetive amount not allowed", "", ""},
@@ -81,6 +80,7 @@ TEST(NutraCalc, InputsToResultsOrTheFirstProblem) {
       {"product beyond double range", {kPoultryManure, "1e200", "1e200", "0", "0"},
        State::Error, "Result too large, revise inputs", "", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const NutraOutcome out = calculate(c.in);

@@ -29,11 +29,6 @@ std::optional<std::string> FakeHost::chooseFile(FileDialogMode, const std::strin
   return c;
 }
 
-bool FakeHost::startDetached(const std::string& program, const std::vector<std::string>& args) {
-  detached.push_back({program, args});
-  return startDetachedSucceeds;
-}
-
 void FakeHost::whileCancellable(const std::string& waitingText,
                                 const std::function<void(const std::function<bool()>&)>& work) {
   cancellableWaits.push_back(waitingText);

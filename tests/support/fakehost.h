@@ -19,15 +19,10 @@ class FakeHost : public Host {
     Buttons buttons;
     std::string title;
   };
-  struct Started {
-    std::string program;
-    std::vector<std::string> args;
-  };
 
   // Everything the planner would have seen, in order.
   std::vector<Message> messages;
   std::vector<std::string> statuses;  // every status text set
-  std::vector<Started> detached;      // programs started without waiting
   std::vector<std::string> events;    // messages and statuses interleaved: "msg:…", "status:…"
 
   // Answers to Yes/No questions, first in first out; No when empty.
@@ -39,10 +34,8 @@ class FakeHost : public Host {
   // from 1); never when 0.
   int cancelAtPoll = 0;
   std::vector<std::string> cancellableWaits;  // their waiting texts
-  bool startDetachedSucceeds = true;
   // waitUntil gives up after this many polls (it never sleeps).
   int waitPolls = 50;
-  Stamp stamp{"12/13/2026", "9:05:07 AM", "9:05 AM"};
 
   Reply message(const std::string& text, Icon icon, Buttons buttons,
                 const std::string& title) override;
@@ -51,8 +44,6 @@ class FakeHost : public Host {
   std::optional<std::string> chooseFile(FileDialogMode mode, const std::string& title,
                                         const std::string& filterName, const std::string& pattern,
                                         const std::string& initialDir) override;
-  bool startDetached(const std::string& program, const std::vector<std::string>& args) override;
-  Stamp now() override { return stamp; }
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
   void whileCancellable(const std::string& waitingText,
                         const std::function<void(const std::function<bool()>&)>& work) override;

@@ -96,14 +96,10 @@ class BatchConsole : public Host {
                                         const std::string& initialDir) override {
     return console_.chooseFile(mode, title, filterName, pattern, initialDir);
   }
-  bool startDetached(const std::string& program, const std::vector<std::string>& args) override {
-    return console_.startDetached(program, args);
-  }
   void whileCancellable(const std::string& waitingText,
                         const std::function<void(const std::function<bool()>&)>& work) override {
     console_.whileCancellable(waitingText, work);
   }
-  Stamp now() override { return console_.now(); }
   bool waitUntil(const std::function<bool()>& ready, const std::string& text) override {
     line_.clear();
     return console_.waitUntil(ready, text);

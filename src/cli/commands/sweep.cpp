@@ -70,7 +70,7 @@ int sweepCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   }
   if (int status = prepare(args, session, host, "sweep")) return status;
   std::string error;
-  auto rows = sweepPlan(session, host, variables, *jobsOf(args), &error);
+  auto rows = sweepPlan(session, variables, *jobsOf(args), &error);
   if (!rows) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return kPlanFailed;
@@ -126,7 +126,7 @@ int maxLitterCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
     month = *m;
   }
   if (int status = prepare(args, session, host, "max-litter")) return status;
-  const MaxLitter m = maxLitter(session, host, month, *jobsOf(args));
+  const MaxLitter m = maxLitter(session, month, *jobsOf(args));
   if (!m.problem.empty()) {
     std::fprintf(stderr, "error: %s\n", m.problem.c_str());
     return m.problem.find("incomplete") != std::string::npos ? kIncompleteRun : kPlanFailed;

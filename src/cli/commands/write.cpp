@@ -6,6 +6,7 @@
 
 #include "core/app/planfile.h"
 #include "core/app/session.h"
+#include "core/platform/systemclock.h"
 #include "core/run/binlock.h"
 #include "core/run/workfolder.h"
 #include "core/swatin/writeinputs.h"
@@ -32,8 +33,9 @@ int writeCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
     host.message("The working folder cannot be prepared: " + error, Icon::Critical);
     return kPlanFailed;
   }
-  if (!writeModelInputs(session, host, true)) return kPlanFailed;
-  std::printf("CN2: %s\n", session.curveNumberText.c_str());
+  RunRecord record;
+  if (!writeModelInputs(session, host, systemClock(), record, true)) return kPlanFailed;
+  std::printf("CN2: %s\n", record.curveNumberText.c_str());
   printOptionsInForce(args);
   return kDone;
 }

@@ -5,19 +5,19 @@
 namespace zel {
 namespace {
 
-void startOrTell(Host& host, const std::string& program) {
-  if (!host.startDetached(program, {})) {
+void startOrTell(Launcher& launcher, Host& host, const std::string& program) {
+  if (!launcher.startDetached(program, {})) {
     host.message("Unable to start the program " + program + ".", Icon::Critical);
   }
 }
 
 }  // namespace
 
-void startFertilizerCalculator(const Session& session, Host& host) {
-  startOrTell(host, session.appDir + "/nutra");
+void startFertilizerCalculator(const Session& session, Launcher& launcher, Host& host) {
+  startOrTell(launcher, host, session.appDir + "/nutra");
 }
 
-void startDesktopCalculator(Host& host) {
+void startDesktopCalculator(Launcher& launcher, Host& host) {
   const std::string found = findOnPath(kDesktopCalculators);
   if (found.empty()) {
     std::string names;
@@ -26,7 +26,7 @@ void startDesktopCalculator(Host& host) {
                  Icon::Critical);
     return;
   }
-  startOrTell(host, found);
+  startOrTell(launcher, host, found);
 }
 
 }  // namespace zel

@@ -5,6 +5,7 @@
 
 #include "core/app/session.h"
 #include "core/base/host.h"
+#include "core/platform/launch.h"
 
 namespace zel {
 
@@ -14,10 +15,10 @@ inline const std::vector<std::string> kDesktopCalculators{"gnome-calculator", "k
 
 // "Fertilizer Calculator": AppDir/nutra on its own; an error box names it
 // when it cannot start.
-void startFertilizerCalculator(const Session& session, Host& host);
+void startFertilizerCalculator(const Session& session, Launcher& launcher, Host& host);
 
 // "Calculator": the first desktop calculator found on PATH, on its own; an
 // error box when there is none or it cannot start.
-void startDesktopCalculator(Host& host);
+void startDesktopCalculator(Launcher& launcher, Host& host);
 
 }  // namespace zel

@@ -7,19 +7,16 @@
 namespace zel {
 
 // The application's state from start-up to the end: the folder it runs from,
-// the one plan, the one set of options, and the hidden curve-number note.
+// the one plan, the one set of options, and how runs are made. What a run
+// finds goes into its own RunRecord (core/app/runrecord.h), not here.
 struct Session {
   std::string appDir;  // no trailing "/"
   Plan plan;
   ToolOptions options;
-  std::string curveNumberText = "Label46";
-  // The hydrologic group the management writer found for the soil of this
-  // run, so that the report need not read the soil index again.
-  struct SoilGroup {
-    std::string soil;   // the plan's Soil text it was found for
-    std::string group;  // empty: the series was not in the index
-  };
-  SoilGroup runSoilGroup;
+  // The checksum text of the CHK this installation ships, which the
+  // integrity check expects: zel and zel-cli hand in the one their build
+  // wrote; empty: no list passes.
+  std::string expectedListChecksum;
   // A model program to start instead of bin/swat2000.exe (zel-cli --model).
   std::string modelOverride;
   // Seconds the model may run before it is ended (zel-cli --timeout); 0: no limit.

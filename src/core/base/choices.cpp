@@ -1,9 +1,8 @@
 #include "core/base/choices.h"
 
-// Hand-aligned tables: kept as they are laid out.
-// clang-format off
 namespace zel {
 
+// clang-format off
 const std::array<std::string_view, 65> kSoilItems = {
     "     ALLEGHENY", "     MOKO",       "     TADLOCK",    "     TAFT",     "BaB  BATES",
     "BcB  MACEDONIA", "BhB  DONIPHAN",   "BtC  BRITWATER",  "BtD  BRITWATER", "CaB  CAPTINA",
@@ -18,6 +17,7 @@ const std::array<std::string_view, 65> kSoilItems = {
     "Se   SECESH",    "SgB  BRITWATER",  "SgD  BRITWATER",  "Sm   HEALING",  "Sn   RAZORT",
     "SsD2 SUMMIT",    "TkA  TALOKA",     "ToA  TALOKA",     "TrD  SHIDLER",  "TsC  TONTI",
     "Vr   VERDIGRIS", "WeC  WABEN",      "WeD  WABEN",      "WeD  WABEN",    "WoA  MAYES"};
+// clang-format on
 
 const std::array<std::string_view, 3> kForageItems = {"Warm", "Cool", "Mixed"};
 const std::array<std::string_view, 2> kDatumItems = {"UTM 83", "UTM 27"};
@@ -25,9 +25,11 @@ const std::array<std::string_view, 3> kSimTypeItems = {"Radidavo 75-90", "Vezoz'
                                                        "Vezoz'i Vurav W"};
 const std::array<std::string_view, 4> kCalTypeItems = {"Zuzar", "SWAT Default", "ZEL Default",
                                                        "Illinois"};
+// clang-format off
 const std::array<std::string_view, 12> kMonthLabels = {
     "January", "Febuary", "March",     "April",   "May",      "June",
     "July",    "August",  "September", "October", "November", "December"};
+// clang-format on
 
 std::string_view soilSeriesName(std::string_view soil) {
   return soil.size() > 5 ? soil.substr(5) : std::string_view{};

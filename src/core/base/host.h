@@ -13,15 +13,9 @@ enum class Buttons { Ok, YesNo };
 enum class Reply { Ok, Yes, No };
 enum class FileDialogMode { Open, Save };
 
-// The date and time texts of the host's clock, in the system's forms.
-struct Stamp {
-  std::string shortDate;  // e.g. 12/13/2026
-  std::string longTime;   // with seconds, e.g. 9:05:07 AM
-  std::string shortTime;  // without seconds, e.g. 9:05 AM
-};
-
-// Everything the rules need from the planner's side: the Qt windows, zel-cli
-// and the tests each provide one.
+// What the planner sees and answers: the Qt windows, zel-cli and the tests
+// each provide one. Starting programs is process control's
+// (core/platform/launch.h), the time a clock's (core/base/clock.h).
 class Host {
  public:
   virtual ~Host() = default;
@@ -43,11 +37,6 @@ class Host {
                                                 const std::string& filterName,
                                                 const std::string& pattern,
                                                 const std::string& initialDir) = 0;
-
-  // Start a program on its own and do not wait for it. False when it cannot start.
-  virtual bool startDetached(const std::string& program, const std::vector<std::string>& args) = 0;
-
-  virtual Stamp now() = 0;
 
   // Let pending window events run (between plans of a batch, say).
   virtual void processEvents() {}

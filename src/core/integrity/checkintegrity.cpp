@@ -3,7 +3,6 @@
 #include "core/base/filecrc.h"
 #include "core/base/textfile.h"
 #include "core/integrity/chkformat.h"
-#include "core/integrity/expectedchk.h"
 
 namespace zel {
 namespace {
@@ -42,7 +41,7 @@ int checkintegrity(const Session& session, Host& host, const std::string& expect
 }
 
 int checkintegrity(const Session& session, Host& host) {
-  return checkintegrity(session, host, expectedListChecksum());
+  return checkintegrity(session, host, session.expectedListChecksum);
 }
 
 }  // namespace zel

@@ -18,7 +18,7 @@ inline constexpr const char* kTamperedText =
 // on failures, one message box.
 int checkintegrity(const Session& session, Host& host, const std::string& expected);
 
-// The same against the checksum of the CHK this build ships.
+// The same against the checksum the session was handed (Session::expectedListChecksum).
 int checkintegrity(const Session& session, Host& host);
 
 }  // namespace zel

@@ -2,8 +2,8 @@
 
 namespace zel {
 
-void openInTextEditor(Host& host, const std::string& path) {
-  if (!host.startDetached("xdg-open", {path}))
+void openInTextEditor(Launcher& launcher, Host& host, const std::string& path) {
+  if (!launcher.startDetached("xdg-open", {path}))
     host.message("No text editor could be started to show " + path, Icon::Critical);
 }
 

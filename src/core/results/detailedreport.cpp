@@ -5,7 +5,6 @@
 #include "core/base/fixedfield.h"
 #include "core/base/numeric.h"
 #include "core/base/textfile.h"
-#include "core/platform/editor.h"
 #include "core/results/monthlytable.h"
 #include "core/results/reportparts.h"
 #include "core/results/swatoutput.h"
@@ -64,8 +63,8 @@ class MonthlyTable {
 
 }  // namespace
 
-bool detailedreport(const Session& session, Host& host, const std::string& reportPath,
-                    ReportFigures* figures) {
+bool detailedreport(const Session& session, Host& host, Clock& clock, RunRecord& record,
+                    const std::string& reportPath, ReportFigures* figures) {
   const float allocation = reportAllocation(session.plan);
   // A run in a working folder of its own leaves its table there, beside its
   // output, so that runs side by side never share one.
@@ -73,7 +72,8 @@ bool detailedreport(const Session& session, Host& host, const std::string& repor
                                              : session.inWork("monthly.txt"));
   const LineHook hook = [&table](const SbsLine& line) { table.add(line); };
   bool tableOk = true;
-  auto results = readswatoutput(session, host, &hook, [&] { return tableOk = table.create(host); });
+  auto results = readswatoutput(
+      session, host, &hook, [&] { return tableOk = table.create(host); }, &record.soilGroup);
   if (!results) {
     if (figures) figures->incompleteRun = tableOk;
     return false;
@@ -82,8 +82,8 @@ bool detailedreport(const Session& session, Host& host, const std::string& repor
   const SwatResults& r = *results;
   const ReportFigures f = reportFigures(r, allocation, kForageFactor);
 
-  std::vector<std::string> lines =
-      reportHeadLines(session, host.now(), r.hydrologicGroup, "Plan Maker: ");
+  std::vector<std::string> lines = reportHeadLines(session, clock.now(), r.hydrologicGroup,
+                                                   record.curveNumberText, "Plan Maker: ");
   lines.push_back("Allowed P Allocation (lb/acre/year): " + plainNumber(allocation, 7));
   lines.push_back("Hay Harvested (ton/acre): " +
                   (r.hayHarvest ? plainNumber(*r.hayHarvest) : std::string("?????")));
@@ -104,7 +104,7 @@ bool detailedreport(const Session& session, Host& host, const std::string& repor
   if (!writeReportFile(host, reportPath, lines, true)) return false;
   if (figures) *figures = f;
 
-  if (reportInBin(session, reportPath)) openInTextEditor(host, reportPath);
+  if (reportInBin(session, reportPath)) record.reportToShow = reportPath;
   return true;
 }
 

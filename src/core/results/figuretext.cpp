@@ -1,14 +1,13 @@
 #include "core/results/figuretext.h"
 
 #include "core/base/fixedfield.h"
+#include "core/base/trim.h"
 #include "core/results/reportparts.h"
 
 namespace zel {
 
 std::string figureText(double value, const char* mask) {
-  std::string s = FixedField(value, mask);
-  const auto first = s.find_first_not_of(' ');
-  return first == std::string::npos ? s : s.substr(first);
+  return std::string(trimmed(FixedField(value, mask), " "));
 }
 
 std::string allocationShare(const ReportFigures& f) {

@@ -80,6 +80,7 @@ std::array<std::string, 2> verdictLines(const ReportFigures& f) {
 
 std::vector<std::string> reportHeadLines(const Session& session, const Stamp& stamp,
                                          const std::string& hydrologicGroup,
+                                         const std::string& curveNumberText,
                                          std::string_view developerCaption) {
   const Plan& p = session.plan;
   return {
@@ -92,7 +93,7 @@ std::vector<std::string> reportHeadLines(const Session& session, const Stamp& st
       "Field Area (acres): " + p.Area,
       "Field Slope (%): " + p.slope,
       "Soil Type: " + p.Soil + "  Hydrologic Group " + hydrologicGroup,
-      "Curve Number: " + session.curveNumberText,
+      "Curve Number: " + curveNumberText,
       "Forage Type: " + p.Forage,
       "Soil Test P (ppm): " + p.STP,
       "Minimum Standing Forage (lb/acre): " + p.MINF,

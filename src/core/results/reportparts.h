@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app/session.h"
+#include "core/base/clock.h"
 #include "core/base/host.h"
 #include "core/base/plan.h"
 #include "core/results/reportfigures.h"
@@ -65,10 +66,11 @@ void appendReportTable(std::vector<std::string>& lines, const std::array<std::st
                        const std::function<std::string(int month)>& monthRow, std::size_t dashes,
                        const std::string& annualRow);
 
-// Lines 1–15 of a report: the stamp, the plan and the model's soil group.
-// developerCaption: "Plan Developer: " or "Plan Maker: ".
+// Lines 1–15 of a report: the stamp, the plan, the model's soil group and the
+// run's curve number. developerCaption: "Plan Developer: " or "Plan Maker: ".
 std::vector<std::string> reportHeadLines(const Session& session, const Stamp& stamp,
                                          const std::string& hydrologicGroup,
+                                         const std::string& curveNumberText,
                                          std::string_view developerCaption);
 
 // Whether the report's folder is the run's working folder (bin unless the

@@ -1,7 +1,6 @@
 #include "core/results/summaryreport.h"
 
 #include "core/base/fixedfield.h"
-#include "core/platform/editor.h"
 #include "core/results/reportparts.h"
 #include "core/results/swatoutput.h"
 
@@ -40,10 +39,10 @@ void showVerdict(Host& host, const ReportFigures& f) {
 
 }  // namespace
 
-bool summaryreport(const Session& session, Host& host, const std::string& reportPath,
-                   ReportFigures* figures) {
+bool summaryreport(const Session& session, Host& host, Clock& clock, RunRecord& record,
+                   const std::string& reportPath, ReportFigures* figures) {
   const float allocation = reportAllocation(session.plan);
-  auto results = readswatoutput(session, host);
+  auto results = readswatoutput(session, host, nullptr, {}, &record.soilGroup);
   if (!results) {
     if (figures) figures->incompleteRun = true;
     return false;
@@ -51,8 +50,8 @@ bool summaryreport(const Session& session, Host& host, const std::string& report
   const SwatResults& r = *results;
   const ReportFigures f = reportFigures(r, allocation, 1.0);
 
-  std::vector<std::string> lines =
-      reportHeadLines(session, host.now(), r.hydrologicGroup, "Plan Developer: ");
+  std::vector<std::string> lines = reportHeadLines(session, clock.now(), r.hydrologicGroup,
+                                                   record.curveNumberText, "Plan Developer: ");
   lines.push_back("Allowed P Allocation (lb/acre/year): " + FixedField(allocation, "0.00"));
   lines.push_back("Hay Harvested (ton/acre/year): " +
                   (r.hayHarvest ? FixedField(*r.hayHarvest, "0.0") : std::string("?????")));
@@ -80,7 +79,7 @@ bool summaryreport(const Session& session, Host& host, const std::string& report
 
   showVerdict(host, f);
   if (host.ask("Do you wish to see more detailed output?", "More Output?"))
-    openInTextEditor(host, reportPath);
+    record.reportToShow = reportPath;
   return true;
 }
 

@@ -128,7 +128,8 @@ std::optional<double> readHayHarvest(const std::string& outputStdPath) {
 }
 
 std::optional<SwatResults> readswatoutput(const Session& session, Host& host, const LineHook* hook,
-                                          const std::function<bool()>& beforeCounting) {
+                                          const std::function<bool()>& beforeCounting,
+                                          const RunRecord::SoilGroup* known) {
   SwatResults r;
   // Only this dataset's model output has a known place for the harvest.
   if (session.options.SIMTYPE == "Radidavo 75-90")
@@ -136,9 +137,8 @@ std::optional<SwatResults> readswatoutput(const Session& session, Host& host, co
   // The group the run's writer found, when it found one for this soil; else
   // the index is read (an unreadable index has told the planner itself, and a
   // series it lacks is told again, as the report has always done).
-  const Session::SoilGroup& found = session.runSoilGroup;
-  if (!found.group.empty() && found.soil == session.plan.Soil)
-    r.hydrologicGroup = found.group;
+  if (known && !known->group.empty() && known->soil == session.plan.Soil)
+    r.hydrologicGroup = known->group;
   else
     r.hydrologicGroup = findhygroup(session, host, soilSeriesName(session.plan.Soil)).value_or("");
 

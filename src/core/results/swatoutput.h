@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/runrecord.h"
 #include "core/app/session.h"
 #include "core/base/host.h"
 #include "core/results/swatresults.h"
@@ -35,10 +36,12 @@ using LineHook = std::function<void(const SbsLine&)>;
 // run — basins.sbs missing, under 50 lines, a line whose fields are short or
 // not numbers, a calendar month without a line — shows the incomplete-run
 // message and yields nothing. The hook sees lines only once all of them have
-// been found sound.
+// been found sound. known: the group the run's management writer found, when
+// it found one for this soil (else the soil index is read).
 std::optional<SwatResults> readswatoutput(const Session& session, Host& host,
                                           const LineHook* hook = nullptr,
-                                          const std::function<bool()>& beforeCounting = {});
+                                          const std::function<bool()>& beforeCounting = {},
+                                          const RunRecord::SoilGroup* known = nullptr);
 
 // The hay harvest of output.std: characters 153–158 of line 465 × 0.446.
 // Nothing when the file is missing, short, or the field is not a number.

@@ -46,25 +46,21 @@ struct Shared {
   bool closing = false;
 };
 
-Done runOne(Session& session, ProcessControl& processes, const std::string& name,
-            std::function<Stamp()> clock, const std::atomic<bool>& stopping) {
+Done runOne(Session& session, ProcessControl& processes, const std::string& name, Clock& clock,
+            const std::atomic<bool>& stopping) {
   Done d;
   d.kind = Done::Ran;
-  WorkerHost host(std::move(clock), stopping);
+  WorkerHost host(stopping);
   try {
     const std::string monthly = session.inWork("monthly.txt");
     std::error_code ec;
     fs::remove(monthly, ec);
-    // Only a run that reached the management writer sets the note; the
+    // Only a run that reached the management writer has a curve number; the
     // others leave the one of the plan before them in the list.
-    const std::string noteBefore = session.curveNumberText;
-    session.curveNumberText.clear();
-    d.outcome = runbatchfile(session, host, processes, name);
+    RunRecord record;
+    d.outcome = runbatchfile(session, host, processes, name, clock, &record);
     if (host.loaded) d.plan = session.plan;
-    if (session.curveNumberText.empty())
-      session.curveNumberText = noteBefore;
-    else
-      d.curveNumberText = session.curveNumberText;
+    if (!record.curveNumberText.empty()) d.curveNumberText = record.curveNumberText;
     if (session.options.highDetailOutput == 1) d.monthly = readTextLines(monthly);
   } catch (const std::exception& e) {
     host.message(std::string("The plan could not be run: ") + e.what(), Icon::Critical, Buttons::Ok,
@@ -79,7 +75,7 @@ Done runOne(Session& session, ProcessControl& processes, const std::string& name
 
 void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
                       const std::vector<std::string>& names, const BatchSettings& settings,
-                      const BatchProgress& progress, BatchResult& result) {
+                      const BatchProgress& progress, BatchResult& result, Clock& clock) {
   const int count = static_cast<int>(names.size());
   WorkRoot root(settings.workDir);
   if (!root.usable()) {
@@ -89,11 +85,7 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
     return;
   }
 
-  std::mutex clockMutex;
-  auto clock = [&] {
-    std::lock_guard<std::mutex> lock(clockMutex);
-    return host.now();
-  };
+  SharedClock sharedClock(clock);
   std::atomic<bool> stopping{false};
   Shared shared;
 
@@ -103,7 +95,7 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
   for (int j = 1; j <= jobs; ++j) {
     Session own = session;
     own.workDir = root.folder(j);
-    workers.emplace_back([&shared, &clock, &stopping, &processes, own]() mutable {
+    workers.emplace_back([&shared, &sharedClock, &stopping, &processes, own]() mutable {
       for (;;) {
         Job job;
         {
@@ -113,7 +105,7 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
           job = std::move(shared.queue.front());
           shared.queue.pop_front();
         }
-        Done d = runOne(own, processes, job.name, clock, stopping);
+        Done d = runOne(own, processes, job.name, sharedClock, stopping);
         {
           std::lock_guard<std::mutex> lock(shared.m);
           shared.done.emplace(job.n, std::move(d));
@@ -179,7 +171,7 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
           session.plan = std::move(*d.plan);
           host.planChanged();
         }
-        if (d.curveNumberText) session.curveNumberText = *d.curveNumberText;
+        if (d.curveNumberText) result.curveNumberText = *d.curveNumberText;
         for (const Message& m : d.messages) host.message(m.text, m.icon, m.buttons, m.title);
         tallyBatchOutcome(result, d.outcome);
         if (d.monthly) lastMonthly = std::move(d.monthly);

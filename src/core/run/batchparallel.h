@@ -25,6 +25,6 @@ bool batchPlanIsCurrent(const std::string& planPath);
 // as the one-at-a-time batch gives them. Fills result; tells no closing box.
 void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
                       const std::vector<std::string>& names, const BatchSettings& settings,
-                      const BatchProgress& progress, BatchResult& result);
+                      const BatchProgress& progress, BatchResult& result, Clock& clock);
 
 }  // namespace zel

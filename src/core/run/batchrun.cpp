@@ -16,16 +16,18 @@
 namespace zel {
 namespace {
 
-void writeErrorFile(Host& host, const std::string& path, const std::string& problem) {
+void writeErrorFile(Host& host, Clock& clock, const std::string& path, const std::string& problem) {
   std::string error;
-  if (!writeTextFile(path, {batchErrorLine(host.now()), problem}, &error))
+  if (!writeTextFile(path, {batchErrorLine(clock.now()), problem}, &error))
     host.message("The error file cannot be written: " + error, Icon::Critical);
 }
 
 // Writers, model and report, with bin held from the first write to the report.
 BatchPlanOutcome runmodel(Session& session, Host& host, ProcessControl& processes,
-                          const std::string& outputPath) {
-  const RunResult r = runModelAndReport(session, host, processes, outputPath, /*showStatus=*/false);
+                          const std::string& outputPath, Clock& clock, RunRecord* record) {
+  const RunResult r =
+      runModelAndReport(session, host, processes, outputPath, /*showStatus=*/false, clock);
+  if (record) *record = r.record;
   if (r.cancelled) return BatchPlanOutcome::Cancelled;
   if (r.writersFailed || r.workFolderFailed) return BatchPlanOutcome::WritersStopped;
   return r.reportWritten ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
@@ -145,44 +147,44 @@ std::string batchErrorLine(const Stamp& stamp) {
 }
 
 BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& processes,
-                              const std::string& outputPath) {
+                              const std::string& outputPath, Clock& clock, RunRecord* record) {
   const std::string saved = host.status();
   const auto monthsBefore = session.plan.months;
   const std::string problem = checkbatch(session.plan);
   // The check empties month entries of blanks; the window shows the plan as run.
   if (session.plan.months != monthsBefore) host.planChanged();
   if (!problem.empty()) {
-    writeErrorFile(host, outputPath, problem);
+    writeErrorFile(host, clock, outputPath, problem);
     return BatchPlanOutcome::ErrorFile;
   }
   const int integrity = session.options.integrityCheckOn ? checkintegrity(session, host) : 0;
   // The batch's own progress text stays in the status box.
   host.setStatus(saved);
   if (integrity != 0) return BatchPlanOutcome::IntegrityFailed;
-  return runmodel(session, host, processes, outputPath);
+  return runmodel(session, host, processes, outputPath, clock, record);
 }
 
 BatchPlanOutcome runbatchfile(Session& session, Host& host, ProcessControl& processes,
-                              const std::string& path) {
+                              const std::string& path, Clock& clock, RunRecord* record) {
   const std::string outputPath = batchOutputPath(path);
   std::string error;
   if (loadBatchPlan(session, path, &error)) {
     host.planChanged();
-    return runbatchplan(session, host, processes, outputPath);
+    return runbatchplan(session, host, processes, outputPath, clock, record);
   }
   // A file that is no readable plan is told in its own output file.
-  writeErrorFile(host, outputPath, "The plan file cannot be loaded: " + error);
+  writeErrorFile(host, clock, outputPath, "The plan file cannot be loaded: " + error);
   return BatchPlanOutcome::ErrorFile;
 }
 
 BatchResult runfolder(Session& session, Host& host, ProcessControl& processes,
-                      const std::string& folder, const BatchProgress& progress) {
-  return runbatch(session, host, processes, folder, BatchSettings{}, progress);
+                      const std::string& folder, const BatchProgress& progress, Clock& clock) {
+  return runbatch(session, host, processes, folder, BatchSettings{}, progress, clock);
 }
 
 BatchResult runbatch(Session& session, Host& host, ProcessControl& processes,
                      const std::string& folder, const BatchSettings& settings,
-                     const BatchProgress& progress) {
+                     const BatchProgress& progress, Clock& clock) {
   BatchResult result;
   // The whole folder is listed before the first plan runs, so reports written
   // beside the plans never join the batch.
@@ -203,7 +205,7 @@ BatchResult runbatch(Session& session, Host& host, ProcessControl& processes,
   const int count = static_cast<int>(names.size());
   result.count = count;
   if (settings.jobs > 1) {
-    runbatchparallel(session, host, processes, names, settings, progress, result);
+    runbatchparallel(session, host, processes, names, settings, progress, result, clock);
   } else {
     const WorkDirScope scope(session, settings.workDir);
     for (int n = 1; n <= count; ++n) {
@@ -218,8 +220,11 @@ BatchResult runbatch(Session& session, Host& host, ProcessControl& processes,
         ++result.plans;
         if (settings.resume && batchPlanIsCurrent(name))
           ++result.skipped;
-        else
-          tallyBatchOutcome(result, runbatchfile(session, host, processes, name));
+        else {
+          RunRecord record;
+          tallyBatchOutcome(result, runbatchfile(session, host, processes, name, clock, &record));
+          if (!record.curveNumberText.empty()) result.curveNumberText = record.curveNumberText;
+        }
       }
       host.setStatus(batchProgressText(n, count));
       host.processEvents();
@@ -236,12 +241,12 @@ BatchResult runbatch(Session& session, Host& host, ProcessControl& processes,
 
 std::optional<BatchResult> batchcommand(Session& session, Host& host, ProcessControl& processes,
                                         const BatchProgress& progress,
-                                        const BatchSettings& settings) {
+                                        const BatchSettings& settings, Clock& clock) {
   auto chosen = host.chooseFile(FileDialogMode::Open, kBatchDialogTitle, "ZEL Files", "*.zel",
                                 session.plans());
   if (!chosen) return std::nullopt;
   // The chosen file only names the folder; it runs like every other plan there.
-  return runbatch(session, host, processes, getfolder(*chosen), settings, progress);
+  return runbatch(session, host, processes, getfolder(*chosen), settings, progress, clock);
 }
 
 }  // namespace zel

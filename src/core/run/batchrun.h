@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "core/app/runrecord.h"
 #include "core/app/session.h"
+#include "core/base/clock.h"
 #include "core/base/host.h"
 #include "core/platform/processcontrol.h"
+#include "core/platform/systemclock.h"
 #include "core/run/batchlist.h"
 
 namespace zel {
@@ -50,6 +53,9 @@ struct BatchResult {
   // Plans that were run and left no file at all (integrity, writers, an
   // incomplete model run, a working folder that could not be prepared).
   int noOutput = 0;
+  // The curve number of the last plan, in list order, whose run chose one;
+  // empty when none did.
+  std::string curveNumberText;
 };
 
 // How a batch goes about its list. The defaults are the options window's
@@ -93,31 +99,36 @@ std::string batchProgressText(int n, int count);
 std::string batchErrorLine(const Stamp& stamp);
 
 // Runs the plan now held by the session and writes its report (or its error
-// file) at outputPath. The input checks always run, whatever FC says.
+// file) at outputPath. The input checks always run, whatever FC says. clock
+// stamps the files; *record gets what the run found (its curve number).
 BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& processes,
-                              const std::string& outputPath);
+                              const std::string& outputPath, Clock& clock = systemClock(),
+                              RunRecord* record = nullptr);
 
 // Loads the plan file at path with the batch loader and runs it; a file that
 // is no readable plan gets an error file naming the problem.
 BatchPlanOutcome runbatchfile(Session& session, Host& host, ProcessControl& processes,
-                              const std::string& path);
+                              const std::string& path, Clock& clock = systemClock(),
+                              RunRecord* record = nullptr);
 
 // Runs the names of a folder as the settings say; runfolder is this with the
 // default settings.
 BatchResult runbatch(Session& session, Host& host, ProcessControl& processes,
                      const std::string& folder, const BatchSettings& settings,
-                     const BatchProgress& progress = {});
+                     const BatchProgress& progress = {}, Clock& clock = systemClock());
 
 // Runs every plan file of folder, each reported beside itself, then tells
 // "Batch Run Complete" (not after a cancelled batch: progress said stop, or
 // the wait for another run on bin was given up).
 BatchResult runfolder(Session& session, Host& host, ProcessControl& processes,
-                      const std::string& folder, const BatchProgress& progress = {});
+                      const std::string& folder, const BatchProgress& progress = {},
+                      Clock& clock = systemClock());
 
 // The Batch Run command: the chosen file names the folder. Nothing when the
 // planner cancels the dialog.
 std::optional<BatchResult> batchcommand(Session& session, Host& host, ProcessControl& processes,
                                         const BatchProgress& progress = {},
-                                        const BatchSettings& settings = {});
+                                        const BatchSettings& settings = {},
+                                        Clock& clock = systemClock());
 
 }  // namespace zel

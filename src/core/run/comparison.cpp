@@ -304,7 +304,7 @@ void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>
   }
   if (runs.empty()) return;
   const int jobs = std::min(defaultBatchJobs(), static_cast<int>(runs.size()));
-  std::vector<PlanFigures> figures = runPlans(session, host, runs, jobs, workRoot);
+  std::vector<PlanFigures> figures = runPlans(session, runs, jobs, workRoot);
   for (std::size_t k = 0; k < figures.size(); ++k) {
     ComparedPlan& p = plans[index[k]];
     for (const auto& m : figures[k].messages) host.message(m.text, m.icon, m.buttons, m.title);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/trim.h"
 #include "core/checks/formchecker.h"
 #include "core/integrity/checkintegrity.h"
 #include "core/results/detailedreport.h"
@@ -30,7 +31,7 @@ std::string lastLines(const std::string& text, std::size_t count, std::size_t ma
     if (nl == std::string::npos) break;
   }
   std::string tail = text.substr(start, end + 1 - start);
-  while (!tail.empty() && (tail.front() == '\n' || tail.front() == '\r')) tail.erase(0, 1);
+  tail = std::string(trimmed(tail, "\r\n"));
   if (tail.size() > maxChars) tail = "..." + tail.substr(tail.size() - maxChars);
   return tail;
 }
@@ -60,7 +61,7 @@ std::string modelProgram(const Session& session) {
 }
 
 RunResult runswat(Session& session, Host& host, ProcessControl& processes,
-                  const std::string& reportPath) {
+                  const std::string& reportPath, Clock& clock) {
   RunResult result;
   const ToolOptions& opt = session.options;
 
@@ -73,11 +74,12 @@ RunResult runswat(Session& session, Host& host, ProcessControl& processes,
   if (result.integrity != 0 || result.checks != 0) return result;
 
   return runModelAndReport(session, host, processes,
-                           reportPath.empty() ? session.inWork("output.txt") : reportPath, true);
+                           reportPath.empty() ? session.inWork("output.txt") : reportPath, true,
+                           clock);
 }
 
 RunResult runModelAndReport(Session& session, Host& host, ProcessControl& processes,
-                            const std::string& reportPath, bool showStatus) {
+                            const std::string& reportPath, bool showStatus, Clock& clock) {
   RunResult result;
   auto folderFailed = [&](const std::string& error) {
     host.message("The working folder cannot be prepared: " + error +
@@ -104,7 +106,7 @@ RunResult runModelAndReport(Session& session, Host& host, ProcessControl& proces
     return folderFailed(error);
 
   // A writer that stopped the run has told the planner why; no model, no report.
-  if (!writeModelInputs(session, host, showStatus)) {
+  if (!writeModelInputs(session, host, clock, result.record, showStatus)) {
     result.writersFailed = true;
     return result;
   }
@@ -136,9 +138,10 @@ RunResult runModelAndReport(Session& session, Host& host, ProcessControl& proces
   }
 
   // Still under the lock: the report reads the model's output in the working folder.
-  result.reportWritten = session.options.highDetailOutput
-                             ? detailedreport(session, host, reportPath, &result.figures)
-                             : summaryreport(session, host, reportPath, &result.figures);
+  result.reportWritten =
+      session.options.highDetailOutput
+          ? detailedreport(session, host, clock, result.record, reportPath, &result.figures)
+          : summaryreport(session, host, clock, result.record, reportPath, &result.figures);
   result.incompleteRun = result.figures.incompleteRun;
   return result;
 }

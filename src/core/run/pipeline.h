@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/app/runrecord.h"
 #include "core/app/session.h"
+#include "core/base/clock.h"
 #include "core/base/host.h"
 #include "core/platform/processcontrol.h"
+#include "core/platform/systemclock.h"
 #include "core/results/reportfigures.h"
 
 namespace zel {
@@ -29,6 +32,7 @@ struct RunResult {
   bool incompleteRun = false;  // the model failed or left no usable output: no report
   ProcessOutcome model;        // how the model's run ended
   ReportFigures figures;       // of the report written
+  RunRecord record;            // the run's curve number, soil group and report to show
 
   // The working folder could not be prepared: no writer, no model.
   bool workFolderFailed = false;
@@ -41,13 +45,16 @@ std::string modelProgram(const Session& session);
 // for each plan: writers, model, report. showStatus: the run's own status
 // texts (the batch shows none). A model that does not succeed (cannot start,
 // ends by a signal or with a status other than 0, is cancelled or reaches
-// the session's time limit) is an incomplete run: no report.
+// the session's time limit) is an incomplete run: no report. clock stamps
+// the model's inputs and the report.
 RunResult runModelAndReport(Session& session, Host& host, ProcessControl& processes,
-                            const std::string& reportPath, bool showStatus);
+                            const std::string& reportPath, bool showStatus, Clock& clock);
 
 // The run of the RUN button. reportPath empty: output.txt in the working folder
-// (bin/output.txt unless the session names another folder).
+// (bin/output.txt unless the session names another folder). A report the
+// planner is to see comes back in record.reportToShow: the caller that starts
+// programs opens it (openInTextEditor).
 RunResult runswat(Session& session, Host& host, ProcessControl& processes,
-                  const std::string& reportPath = {});
+                  const std::string& reportPath = {}, Clock& clock = systemClock());
 
 }  // namespace zel

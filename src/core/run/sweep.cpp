@@ -18,17 +18,19 @@ namespace zel {
 namespace {
 
 PlanFigures runOne(Session& session, ProcessControl& processes, const std::string& reportPath,
-                   const std::function<Stamp()>& clock, const std::atomic<bool>& stopping) {
-  WorkerHost host(clock, stopping);
+                   const std::atomic<bool>& stopping) {
+  WorkerHost host(stopping);
   PlanFigures f;
   f.problem = checkbatch(session.plan);
   if (!f.problem.empty()) return f;
   // The report goes beside the working folder, not into it: a report there
   // would be the planner's own, with its verdict box and question.
-  const RunResult r = runModelAndReport(session, host, processes, reportPath, /*showStatus=*/false);
+  // The job folders go again at the end: the system clock stamps them.
+  const RunResult r = runModelAndReport(session, host, processes, reportPath,
+                                        /*showStatus=*/false, systemClock());
   if (r.reportWritten) {
-    WorkerHost quiet(clock, stopping);
-    if (auto results = readswatoutput(session, quiet)) {
+    WorkerHost quiet(stopping);
+    if (auto results = readswatoutput(session, quiet, nullptr, {}, &r.record.soilGroup)) {
       f.reported = true;
       f.totalP = r.figures.totalP;
       f.runoff = results->annualRunoff();
@@ -114,8 +116,7 @@ std::string describeMaxLitter(const MaxLitter& m, int month) {
   return text;
 }
 
-std::vector<PlanFigures> runPlans(const Session& session, Host& host,
-                                  const std::vector<Plan>& plans, int jobs,
+std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan>& plans, int jobs,
                                   const std::string& workRoot, ProcessControl* processes) {
   ProcessControl& control = processes ? *processes : systemProcesses();
   std::vector<PlanFigures> out(plans.size());
@@ -125,11 +126,6 @@ std::vector<PlanFigures> runPlans(const Session& session, Host& host,
     for (auto& f : out) f.problem = "no working folder can be made";
     return out;
   }
-  std::mutex clockMutex;
-  const std::function<Stamp()> clock = [&] {
-    std::lock_guard<std::mutex> lock(clockMutex);
-    return host.now();
-  };
   const std::atomic<bool> stopping{false};
   std::atomic<std::size_t> next{0};
   const int n = std::max(1, std::min(jobs, static_cast<int>(plans.size())));
@@ -141,7 +137,7 @@ std::vector<PlanFigures> runPlans(const Session& session, Host& host,
     workers.emplace_back([&, own, reportPath]() mutable {
       for (std::size_t i = next++; i < plans.size(); i = next++) {
         own.plan = plans[i];
-        out[i] = runOne(own, control, reportPath, clock, stopping);
+        out[i] = runOne(own, control, reportPath, stopping);
       }
     });
   }
@@ -205,7 +201,7 @@ bool applySweepValue(Plan& plan, const SweepVariable& variable, const std::strin
   return any;
 }
 
-std::optional<std::vector<SweepRow>> sweepPlan(const Session& session, Host& host,
+std::optional<std::vector<SweepRow>> sweepPlan(const Session& session,
                                                const std::vector<SweepVariable>& variables,
                                                int jobs, std::string* error,
                                                ProcessControl* processes) {
@@ -227,7 +223,7 @@ std::optional<std::vector<SweepRow>> sweepPlan(const Session& session, Host& hos
       if (!applySweepValue(p, variables[i], row.values[i], error)) return std::nullopt;
     plans.push_back(std::move(p));
   }
-  std::vector<PlanFigures> figures = runPlans(session, host, plans, jobs, {}, processes);
+  std::vector<PlanFigures> figures = runPlans(session, plans, jobs, {}, processes);
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i].figures = std::move(figures[i]);
   return rows;
 }
@@ -252,8 +248,7 @@ Plan withLitterRate(const Plan& plan, int month, double rate, double nitrogenRat
   return p;
 }
 
-MaxLitter maxLitter(const Session& session, Host& host, int month, int jobs,
-                    ProcessControl* processes) {
+MaxLitter maxLitter(const Session& session, int month, int jobs, ProcessControl* processes) {
   MaxLitter m;
   const Plan& plan = session.plan;
   m.allocation = reportAllocation(plan);
@@ -279,7 +274,7 @@ MaxLitter maxLitter(const Session& session, Host& host, int month, int jobs,
   auto run = [&](const std::vector<int>& rates) {
     std::vector<Plan> plans;
     for (int r : rates) plans.push_back(withLitterRate(plan, month, r, m.nitrogenRatio));
-    auto figures = runPlans(session, host, plans, jobs, {}, processes);
+    auto figures = runPlans(session, plans, jobs, {}, processes);
     m.runs += static_cast<int>(rates.size());
     for (std::size_t i = 0; i < rates.size(); ++i) {
       if (!figures[i].reported && m.problem.empty())

@@ -28,10 +28,10 @@ struct PlanFigures {
 // Runs every plan with the session's settings (the batch checks, the writers,
 // the model, the summary report in the working folder), jobs at a time, each
 // running plan in a working folder of its own under workRoot (empty: a
-// temporary folder). The figures come back in the plans' order.
+// temporary folder). The figures come back in the plans' order. The job
+// folders go again at the end, so the system clock stamps their files.
 // processes: how the model is started (null: systemProcesses()).
-std::vector<PlanFigures> runPlans(const Session& session, Host& host,
-                                  const std::vector<Plan>& plans, int jobs,
+std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan>& plans, int jobs,
                                   const std::string& workRoot = {},
                                   ProcessControl* processes = nullptr);
 
@@ -62,7 +62,7 @@ struct SweepRow {
 // Every combination of the variables' values (the first variable changing
 // slowest), run on the session's plan. Nothing, with *error, when a value
 // cannot be applied.
-std::optional<std::vector<SweepRow>> sweepPlan(const Session& session, Host& host,
+std::optional<std::vector<SweepRow>> sweepPlan(const Session& session,
                                                const std::vector<SweepVariable>& variables,
                                                int jobs, std::string* error,
                                                ProcessControl* processes = nullptr);
@@ -90,7 +90,7 @@ inline constexpr int kMaxLitterUpperEnd = 2000;
 // months stay; 0: the plan's litter months are scaled together, the rate being
 // their sum. N goes with the P2O5 in the plan's ratio. jobs runs at once
 // narrow the range each round.
-MaxLitter maxLitter(const Session& session, Host& host, int month, int jobs,
+MaxLitter maxLitter(const Session& session, int month, int jobs,
                     ProcessControl* processes = nullptr);
 
 // What the search found, in lines each ended by "\n" (the runs not counted).

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "core/base/clock.h"
 #include "core/base/host.h"
 
 namespace zel {
@@ -20,11 +22,10 @@ struct Message {
 // The planner's side for a run on a worker thread: what would have been
 // shown is kept, to be shown by the caller's host in order once the run's
 // turn comes; questions are answered No (a worker's report lies outside its
-// working folder, so none is asked); the clock is the caller's.
+// working folder, so none is asked).
 class WorkerHost : public Host {
  public:
-  WorkerHost(std::function<Stamp()> clock, const std::atomic<bool>& stopping)
-      : clock_(std::move(clock)), stopping_(stopping) {}
+  explicit WorkerHost(const std::atomic<bool>& stopping) : stopping_(stopping) {}
 
   Reply message(const std::string& text, Icon icon, Buttons buttons,
                 const std::string& title) override {
@@ -37,8 +38,6 @@ class WorkerHost : public Host {
                                         const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
-  Stamp now() override { return clock_(); }
   // The worker's folder is its own; only another batch pointed at the same
   // folder could hold it. Given up when the work is being stopped.
   bool waitUntil(const std::function<bool()>& ready, const std::string&) override;
@@ -52,9 +51,22 @@ class WorkerHost : public Host {
   bool loaded = false;
 
  private:
-  std::function<Stamp()> clock_;
   const std::atomic<bool>& stopping_;
   std::string status_ = "Ready";
+};
+
+// The caller's clock for workers on several threads: one asks it at a time.
+class SharedClock : public Clock {
+ public:
+  explicit SharedClock(Clock& clock) : clock_(clock) {}
+  Stamp now() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return clock_.now();
+  }
+
+ private:
+  Clock& clock_;
+  std::mutex mutex_;
 };
 
 // The parent of the workers' working folders: the one named, or a fresh

@@ -38,10 +38,10 @@ std::optional<std::vector<std::string>> readBasinLines(const Session& session, H
   return lines;
 }
 
-bool writebasin(const Session& session, Host& host) {
+bool writebasin(const Session& session, Host& host, Clock& clock) {
   auto lines = readBasinLines(session, host);
   if (!lines) return false;
-  (*lines)[0] = titleLine(host, "  ZEL Calculator 2.0 for SWAT 2000");
+  (*lines)[0] = titleLine(clock, "  ZEL Calculator 2.0 for SWAT 2000");
   (*lines)[1] = std::string(7, ' ') + FixedField(kAreaKm2, "00000.000") +
                 "    | Modified : Area of the watershed [km2])";
   return writeModelFile(host, session.inWork("Basins.BSN"), *lines);

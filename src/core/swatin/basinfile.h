@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/session.h"
+#include "core/base/clock.h"
 #include "core/base/host.h"
 
 namespace zel {
@@ -17,6 +18,6 @@ std::optional<std::vector<std::string>> readBasinLines(const Session& session, H
 // area of a 40-acre field; every other line stays. False (after an error box
 // naming the file) when it is missing, has fewer than 2 or more than 50
 // lines, or cannot be written back.
-bool writebasin(const Session& session, Host& host);
+bool writebasin(const Session& session, Host& host, Clock& clock);
 
 }  // namespace zel

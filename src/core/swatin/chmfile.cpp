@@ -29,19 +29,19 @@ std::optional<float> readLabileP(const Plan& plan, Host& host) {
   return storedSingle(host, static_cast<double>(*stp) / 2.5, plan.STP, kStp);
 }
 
-bool writechm(const Session& session, Host& host) {
+bool writechm(const Session& session, Host& host, Clock& clock) {
   auto labile = readLabileP(session.plan, host);
-  return labile && writechm(session, *labile, host);
+  return labile && writechm(session, *labile, host, clock);
 }
 
-bool writechm(const Session& session, float labileP, Host& host) {
+bool writechm(const Session& session, float labileP, Host& host, Clock& clock) {
   std::string labileRow = " Soil labile P [mg/kg]    :";
   for (int layer = 1; layer <= kLayers; ++layer)
     labileRow +=
         FixedField(layer <= kLabileLayers ? static_cast<double>(labileP) : 0.0, "000000000.00");
 
   std::vector<std::string> lines = {
-      titleLine(host, "  ZEL Calculator 1.0 for SWAT 2000"),
+      titleLine(clock, "  ZEL Calculator 1.0 for SWAT 2000"),
       "Soil Nutrient Data",
       " Soil Layer               :           1           2           3           4           5"
       "           6           7           8           9          10",

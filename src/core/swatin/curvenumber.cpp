@@ -60,18 +60,19 @@ double tableCN2(std::string_view group, double score, bool smooth) {
   return value - kReduction;
 }
 
-FieldValue choosecn2(Session& session, Host& host, std::string_view group) {
+FieldValue choosecn2(const Session& session, Host& host, std::string_view group,
+                     RunRecord& record) {
   const std::string& override = session.options.cnoverride;
   if (!override.empty()) {
     host.message("Curve number overide in effect, CN2 set to " + override);
-    session.curveNumberText = override;
+    record.curveNumberText = override;
     return override;
   }
   const Plan& plan = session.plan;
   const double score =
       conditionScore(grazedMonths(plan.months), static_cast<double>(toSingle(plan.MINF)));
   const double cn2 = tableCN2(group, score, session.options.smoothCurveNumbers);
-  session.curveNumberText = plainNumber(cn2);
+  record.curveNumberText = plainNumber(cn2);
   return cn2;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/runrecord.h"
 #include "core/app/session.h"
 #include "core/base/fixedfield.h"
 #include "core/base/host.h"
@@ -24,8 +25,9 @@ double conditionScore(int grazed, double minForage);
 double tableCN2(std::string_view group, double score, bool smooth);
 
 // The curve number of the run: tableCN2 for the plan and options, or the
-// override text as typed (with its message) when one is set. Sets curveNumberText to
-// the text the reports print. MINF and the stocking rates must hold numbers.
-FieldValue choosecn2(Session& session, Host& host, std::string_view group);
+// override text as typed (with its message) when one is set. Sets
+// record.curveNumberText to the text the reports print. MINF and the stocking
+// rates must hold numbers.
+FieldValue choosecn2(const Session& session, Host& host, std::string_view group, RunRecord& record);
 
 }  // namespace zel

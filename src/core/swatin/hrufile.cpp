@@ -33,12 +33,12 @@ std::optional<HruInputs> readHruInputs(const Plan& plan, Host& host) {
   return HruInputs{*storedLength, *storedSlope};
 }
 
-bool writehru(const Session& session, Host& host) {
+bool writehru(const Session& session, Host& host, Clock& clock) {
   auto inputs = readHruInputs(session.plan, host);
-  return inputs && writehru(session, *inputs, host);
+  return inputs && writehru(session, *inputs, host, clock);
 }
 
-bool writehru(const Session& session, const HruInputs& inputs, Host& host) {
+bool writehru(const Session& session, const HruInputs& inputs, Host& host, Clock& clock) {
   std::array<float, 32> values{};
   values[0] = 1.0F;
   values[1] = inputs.slopeLength;
@@ -46,7 +46,7 @@ bool writehru(const Session& session, const HruInputs& inputs, Host& host) {
   values[3] = 0.1F;
 
   std::vector<std::string> lines;
-  lines.push_back(titleLine(host, "   ZEL Calculator 2.0 for SWAT 2000"));
+  lines.push_back(titleLine(clock, "   ZEL Calculator 2.0 for SWAT 2000"));
   for (int k = 1; k <= 32; ++k) {
     const double v = values[static_cast<std::size_t>(k - 1)];
     lines.push_back(isIntegerValue(k) ? FixedField(v, "0000000") + "      "

@@ -101,10 +101,10 @@ std::string fertiliser(int month, int fertCode, double kgPerHa) {
          FixedField(kgPerHa, mask("0000.000", mgt::kFertAmount));
 }
 
-std::vector<std::string> mgtLines(Host& host, const MgtInputs& in, const FieldValue& cn2) {
+std::vector<std::string> mgtLines(Clock& clock, const MgtInputs& in, const FieldValue& cn2) {
   using namespace mgt;
   std::vector<std::string> lines;
-  lines.push_back(titleLine(host, "  ZEL Calculator 1.0 for SWAT 2000"));
+  lines.push_back(titleLine(clock, "  ZEL Calculator 1.0 for SWAT 2000"));
   const double line2[] = {0, 1, 0, 0, 0, 0, 0, in.minForage, 0, 0, 1};
   std::string second;
   for (std::size_t k = 0; k < std::size(line2); ++k) {
@@ -178,18 +178,19 @@ std::optional<MgtInputs> readMgtInputs(const Plan& plan, Host& host) {
   return in;
 }
 
-bool writemgt(Session& session, Host& host) {
+bool writemgt(const Session& session, Host& host, Clock& clock, RunRecord& record) {
   auto inputs = readMgtInputs(session.plan, host);
   if (!inputs) return false;
   auto index = readSoilIndex(session, host);
-  return index && writemgt(session, *inputs, *index, host);
+  return index && writemgt(session, *inputs, *index, host, clock, record);
 }
 
-bool writemgt(Session& session, const MgtInputs& inputs, const SoilIndex& soilIndex, Host& host) {
+bool writemgt(const Session& session, const MgtInputs& inputs, const SoilIndex& soilIndex,
+              Host& host, Clock& clock, RunRecord& record) {
   const std::string group = hydrologicGroup(soilIndex, host, soilSeriesName(session.plan.Soil));
-  session.runSoilGroup = {session.plan.Soil, group};
-  const FieldValue cn2 = choosecn2(session, host, group);
-  return writeModelFile(host, session.inWork("000010001.mgt"), mgtLines(host, inputs, cn2));
+  record.soilGroup = {session.plan.Soil, group};
+  const FieldValue cn2 = choosecn2(session, host, group, record);
+  return writeModelFile(host, session.inWork("000010001.mgt"), mgtLines(clock, inputs, cn2));
 }
 
 }  // namespace zel

@@ -3,7 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "core/app/runrecord.h"
 #include "core/app/session.h"
+#include "core/base/clock.h"
 #include "core/base/host.h"
 #include "core/base/plan.h"
 #include "core/swatin/soilindex.h"
@@ -38,12 +40,13 @@ struct MgtInputs {
 // the field when a forage kind is unknown or an amount is not a number.
 std::optional<MgtInputs> readMgtInputs(const Plan& plan, Host& host);
 
-// Looks up the soil's hydrologic group, chooses CN2 (setting curveNumberText) and
+// Looks up the soil's hydrologic group, chooses CN2 (both kept in record) and
 // writes 000010001.mgt in the working folder. False (after an error box) when the plan cannot
 // be used, the soil index cannot be read or the file cannot be written.
-bool writemgt(Session& session, Host& host);
+bool writemgt(const Session& session, Host& host, Clock& clock, RunRecord& record);
 
 // The same from inputs and a soil index already read (a run reads them once).
-bool writemgt(Session& session, const MgtInputs& inputs, const SoilIndex& soilIndex, Host& host);
+bool writemgt(const Session& session, const MgtInputs& inputs, const SoilIndex& soilIndex,
+              Host& host, Clock& clock, RunRecord& record);
 
 }  // namespace zel

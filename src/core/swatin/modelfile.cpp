@@ -7,8 +7,8 @@
 
 namespace zel {
 
-std::string titleLine(Host& host, std::string_view banner) {
-  const Stamp stamp = host.now();
+std::string titleLine(Clock& clock, std::string_view banner) {
+  const Stamp stamp = clock.now();
   return "Created " + stamp.shortDate + "  " + stamp.longTime + std::string(banner);
 }
 

@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/clock.h"
 #include "core/base/host.h"
 
 namespace zel {
 
 // The first line of a model file the program writes: "Created " + short date
 // + two blanks + long time + banner (the banner brings its own leading blanks).
-std::string titleLine(Host& host, std::string_view banner);
+std::string titleLine(Clock& clock, std::string_view banner);
 
 // Writes a model input file whole (CR LF, Windows-1252). When it cannot be
 // written an error box names the file, and the run must not go on with the

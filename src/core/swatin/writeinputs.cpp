@@ -15,7 +15,8 @@ bool checkWriterInputs(const Session& session, Host& host) {
   return readModelInputs(session, host).has_value();
 }
 
-bool writeModelInputs(Session& session, Host& host, bool showStatus) {
+bool writeModelInputs(const Session& session, Host& host, Clock& clock, RunRecord& record,
+                      bool showStatus) {
   // Read and checked once; the writers take the values from here.
   const std::optional<ModelInputs> inputs = readModelInputs(session, host);
   if (!inputs) return false;
@@ -30,12 +31,12 @@ bool writeModelInputs(Session& session, Host& host, bool showStatus) {
   status("Writing Soil");
   if (!writesoil(session, host)) return false;
   status("Writing Topography");
-  if (!writehru(session, inputs->hru, host)) return false;
+  if (!writehru(session, inputs->hru, host, clock)) return false;
   status("Writing Soil Chemistry");
-  if (!writechm(session, inputs->labileP, host)) return false;
+  if (!writechm(session, inputs->labileP, host, clock)) return false;
   status("Writing Management");
-  if (!writemgt(session, inputs->mgt, inputs->soilIndex, host)) return false;
-  return writebasin(session, host);
+  if (!writemgt(session, inputs->mgt, inputs->soilIndex, host, clock, record)) return false;
+  return writebasin(session, host, clock);
 }
 
 }  // namespace zel

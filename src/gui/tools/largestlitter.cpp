@@ -73,7 +73,7 @@ void LargestLitterDialog::find() {
   zel::Session trial = session_;
   trial.plan.ALLP = allocation;
   const int month = month_->currentIndex();
-  const zel::MaxLitter m = zel::maxLitter(trial, host_, month, zel::defaultBatchJobs());
+  const zel::MaxLitter m = zel::maxLitter(trial, month, zel::defaultBatchJobs());
   if (!m.problem.empty()) {
     result_->setText(QString::fromStdString(m.problem));
     return;

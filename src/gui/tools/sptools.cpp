@@ -125,5 +125,5 @@ void SpTools::onBatch() {
   BatchProgressDialog progress(this);
   zel::BatchSettings settings;
   settings.jobs = batchJobs_;
-  zel::batchcommand(session_, host_, windowProcesses(), progress.hooks(), settings);
+  zel::batchcommand(session_, host_, windowProcesses(), progress.hooks(), settings, windowClock());
 }

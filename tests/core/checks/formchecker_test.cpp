@@ -10,16 +10,18 @@
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
-// Hand-aligned tables: kept as they are laid out.
-// clang-format off
 namespace zel {
 namespace {
 
 using test::soundPlan;
 
 using Seen = std::pair<Icon, std::string>;
-Seen err(const std::string& text) { return {Icon::Critical, text}; }
-Seen warn(const std::string& text) { return {Icon::None, text}; }
+Seen err(const std::string& text) {
+  return {Icon::Critical, text};
+}
+Seen warn(const std::string& text) {
+  return {Icon::None, text};
+}
 
 struct Case {
   const char* name;
@@ -32,6 +34,7 @@ const char* const kCommercialP =
     "Commercial Phosphorus will not increase yields in pastures with STP greater than 120";
 
 const std::vector<Case>& interactiveCases() {
+  // clang-format off
   static const std::vector<Case> cases = {
       {"sound plan", [](Plan&) {}, {}},
       {"owner of one blank", [](Plan& p) { p.Owner = " "; }, {}},
@@ -149,6 +152,7 @@ const std::vector<Case>& interactiveCases() {
        [](Plan& p) { p.STP = "130"; p.months[0].CP = "10"; p.months[0].CN = "500"; },
        {err(std::string(kNitrogen) + "150")}},
   };
+  // clang-format on
   return cases;
 }
 
@@ -210,6 +214,7 @@ struct BatchCase {
 };
 
 TEST(CheckBatch, SameFieldErrorsNoWarningsReducedMonthWalk) {
+  // clang-format off
   const std::vector<BatchCase> cases = {
       {"sound plan", [](Plan&) {}, ""},
       {"owner empty", [](Plan& p) { p.Owner.clear(); }, "Owner Name Required"},
@@ -238,6 +243,7 @@ TEST(CheckBatch, SameFieldErrorsNoWarningsReducedMonthWalk) {
       {"nitrogen and commercial P far over",
        [](Plan& p) { p.STP = "130"; p.months[0].CN = "5000"; p.months[0].CP = "100"; }, ""},
   };
+  // clang-format on
   for (const BatchCase& c : cases) {
     SCOPED_TRACE(c.name);
     Plan plan = soundPlan();

@@ -168,11 +168,15 @@ TEST(CheckIntegrity, FailuresCounted) {
   }
 }
 
-TEST(CheckIntegrity, WithoutExpectedTextUsesTheBuildsChecksum) {
-  // A list that is not the shipped one fails on its own checksum.
+TEST(CheckIntegrity, WithoutExpectedTextUsesTheSessionsChecksum) {
   Installation inst;
-  inst.app.write(kChkName, inst.app.read(kChkName) + "\r\n,junk\r\n");
   test::FakeHost host;
+  // A session handed no checksum passes no list.
+  EXPECT_EQ(checkintegrity(inst.session, host), 1);
+  inst.session.expectedListChecksum = inst.expected;
+  EXPECT_EQ(checkintegrity(inst.session, host), 0);
+  // A list that is not the one handed in fails on its own checksum.
+  inst.app.write(kChkName, inst.app.read(kChkName) + "\r\n,junk\r\n");
   EXPECT_EQ(checkintegrity(inst.session, host), 1);
 }
 

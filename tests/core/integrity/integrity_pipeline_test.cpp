@@ -6,6 +6,7 @@
 
 #include "core/run/pipeline.h"
 #include "support/appfolder.h"
+#include "support/expectedchk.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"
@@ -51,6 +52,7 @@ TEST_F(IntegrityRunTest, AFailedCheckStopsTheRunBeforeBinIsTouched) {
 
 TEST_F(IntegrityRunTest, TheShippedFilesPassAndTheRunGoesOn) {
   test::copyShippedFiles(ZEL_TEST_APPDIR, app);
+  session.expectedListChecksum = test::stagedListChecksum();
   RunResult r = runswat(session, host, processes);
   EXPECT_EQ(r.integrity, 0);
   EXPECT_TRUE(r.modelStarted);

@@ -15,7 +15,7 @@ using DetailedReportTest = test::ReportFixture;
 
 TEST_F(DetailedReportTest, WhatDiffersFromTheSummary) {
   ReportFigures f;
-  ASSERT_TRUE(detailedreport(session, host, reportPath(), &f));
+  ASSERT_TRUE(detailedreport(session, host, clock, record, reportPath(), &f));
   bool ended = false;
   auto lines = linesOf(app.read("bin/output.txt"), &ended);
   EXPECT_TRUE(ended);
@@ -54,11 +54,9 @@ TEST_F(DetailedReportTest, WhatDiffersFromTheSummary) {
   EXPECT_NEAR(f.totalP, 9.366, 1e-9);
   EXPECT_NEAR(f.pct, 368.3, 1e-9);
 
-  // No verdict box, no question: the editor opens at once on the report.
+  // No verdict box, no question: the report is to be opened at once.
   EXPECT_TRUE(host.messages.empty());
-  ASSERT_EQ(host.detached.size(), 1U);
-  EXPECT_EQ(host.detached[0].program, "xdg-open");
-  EXPECT_EQ(host.detached[0].args, std::vector<std::string>{reportPath()});
+  EXPECT_EQ(record.reportToShow, reportPath());
 }
 
 TEST_F(DetailedReportTest, MonthRowColumns) {
@@ -66,7 +64,7 @@ TEST_F(DetailedReportTest, MonthRowColumns) {
   auto rows = test::simulatedYears(1, everyMonth());
   rows[4] = test::SbsRow{5, 25375, 2537, 2240, 500, 300, 319, 29};
   writeModelOutput(rows);
-  ASSERT_TRUE(detailedreport(session, host, reportPath()));
+  ASSERT_TRUE(detailedreport(session, host, clock, record, reportPath()));
   const std::string may = linesOf(app.read("bin/output.txt"))[23 + 2 * 4];
   EXPECT_EQ(may.size(), 110U);
   EXPECT_EQ(may[7], 'X');
@@ -89,8 +87,8 @@ TEST_F(DetailedReportTest, ForageIsOnePointOneTimesTheSummarysTheRestAlike) {
     rows[i].biomass = 1.0 + 0.37 * static_cast<double>(i);
   }
   writeModelOutput(rows);
-  ASSERT_TRUE(summaryreport(session, host, app.file("summary.txt")));
-  ASSERT_TRUE(detailedreport(session, host, app.file("detailed.txt")));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, app.file("summary.txt")));
+  ASSERT_TRUE(detailedreport(session, host, clock, record, app.file("detailed.txt")));
   auto summary = linesOf(app.read("summary.txt"));
   auto detailed = linesOf(app.read("detailed.txt"));
   for (std::size_t m = 0; m < 12; ++m) {
@@ -111,7 +109,7 @@ TEST_F(DetailedReportTest, MonthlyTable) {
   auto rows = test::simulatedYears(1, everyMonth());
   rows[0] = test::SbsRow{1, 63.5, 2.54, 1, 0.5, 0.25, 0.125, 4};
   writeModelOutput(rows);  // 50 line ends: 40 processed lines, 28 of them year lines
-  ASSERT_TRUE(detailedreport(session, host, app.file("out.txt")));
+  ASSERT_TRUE(detailedreport(session, host, clock, record, app.file("out.txt")));
   bool ended = false;
   auto table = linesOf(app.read("monthly.txt"), &ended);
   EXPECT_TRUE(ended);
@@ -121,14 +119,14 @@ TEST_F(DetailedReportTest, MonthlyTable) {
   EXPECT_EQ(table[12], "  12,  1.000,  0.100,  0.446,  0.056,  0.112,  0.223,  3.000");
   EXPECT_EQ(table[13], "1990,196.850,196.850,2230.000, 22.300, 22.300, 22.300, 37.500");
   EXPECT_EQ(table[40], table[13]);
-  EXPECT_TRUE(host.detached.empty());  // outside bin: no editor
+  EXPECT_EQ(record.reportToShow, "");  // outside bin: no editor
 }
 
 TEST_F(DetailedReportTest, NoAllocationNoHarvest) {
   session.plan.ALLP = "0";
   session.options.SIMTYPE = "Vezoz'i Vurav R";
   writeModelOutput(test::simulatedYears(1, test::SbsRow{}));
-  ASSERT_TRUE(detailedreport(session, host, app.file("plans/a.out")));
+  ASSERT_TRUE(detailedreport(session, host, clock, record, app.file("plans/a.out")));
   auto lines = linesOf(app.read("plans/a.out"));
   EXPECT_EQ(lines[15], "Allowed P Allocation (lb/acre/year): 0.0001");
   EXPECT_EQ(lines[16], "Hay Harvested (ton/acre): ?????");
@@ -138,7 +136,7 @@ TEST_F(DetailedReportTest, NoAllocationNoHarvest) {
   EXPECT_EQ(lines[51], "the allowable phosphorus P Load using only  0.0% of the allocated amount." +
                            std::string(30, ' '));
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_TRUE(host.detached.empty());
+  EXPECT_EQ(record.reportToShow, "");
 }
 
 TEST_F(DetailedReportTest, IncompleteRuns) {
@@ -146,7 +144,7 @@ TEST_F(DetailedReportTest, IncompleteRuns) {
   app.write("bin/output.txt", "earlier report");
   std::filesystem::remove(app.file("bin/basins.sbs"));
   ReportFigures f;
-  EXPECT_FALSE(detailedreport(session, host, reportPath(), &f));
+  EXPECT_FALSE(detailedreport(session, host, clock, record, reportPath(), &f));
   EXPECT_TRUE(f.incompleteRun);
   EXPECT_EQ(app.read("monthly.txt"), "earlier table");
   EXPECT_EQ(app.read("bin/output.txt"), "earlier report");
@@ -162,19 +160,19 @@ TEST_F(DetailedReportTest, IncompleteRuns) {
     host.messages.clear();
     app.write("bin/basins.sbs", sbs);
     f = {};
-    EXPECT_FALSE(detailedreport(session, host, reportPath(), &f));
+    EXPECT_FALSE(detailedreport(session, host, clock, record, reportPath(), &f));
     EXPECT_TRUE(f.incompleteRun);
     EXPECT_EQ(app.read("monthly.txt"), "Month,Precip,Runoff,Sediment,Solp,Sedp,Orgp,Biomass\r\n");
     EXPECT_EQ(app.read("bin/output.txt"), "earlier report");
     EXPECT_EQ(host.messageTexts(), std::vector<std::string>{kIncompleteRunMessage});
-    EXPECT_TRUE(host.detached.empty());
+    EXPECT_EQ(record.reportToShow, "");
   }
 }
 
 TEST_F(DetailedReportTest, AMonthlyTableThatCannotBeWrittenStopsTheReport) {
   std::filesystem::create_directory(app.file("monthly.txt"));  // in the way
   ReportFigures f;
-  EXPECT_FALSE(detailedreport(session, host, reportPath(), &f));
+  EXPECT_FALSE(detailedreport(session, host, clock, record, reportPath(), &f));
   EXPECT_FALSE(f.incompleteRun);
   EXPECT_FALSE(app.exists("bin/output.txt"));
   ASSERT_EQ(host.messages.size(), 1U);

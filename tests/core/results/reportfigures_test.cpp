@@ -43,8 +43,9 @@ class ReportFiguresAgree : public ReportFiguresTest,
 
 TEST_P(ReportFiguresAgree, WithTheReportsMonthAndAnnualRows) {
   ReportFigures f;
-  const bool written = GetParam().detailed ? detailedreport(session, host, reportPath(), &f)
-                                           : summaryreport(session, host, reportPath(), &f);
+  const bool written = GetParam().detailed
+                           ? detailedreport(session, host, clock, record, reportPath(), &f)
+                           : summaryreport(session, host, clock, record, reportPath(), &f);
   ASSERT_TRUE(written);
   ASSERT_TRUE(f.hasTable);
   const auto lines = linesOf(app.read("bin/output.txt"));
@@ -78,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Reports, ReportFiguresAgree,
 
 TEST_F(ReportFiguresTest, TheDetailedForageCarriesItsFactor) {
   ReportFigures summary, detailed;
-  ASSERT_TRUE(summaryreport(session, host, reportPath(), &summary));
-  ASSERT_TRUE(detailedreport(session, host, reportPath(), &detailed));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath(), &summary));
+  ASSERT_TRUE(detailedreport(session, host, clock, record, reportPath(), &detailed));
   for (std::size_t i = 0; i < 12; ++i)
     EXPECT_NEAR(detailed.monthForage[i], summary.monthForage[i] * 1.1, 1e-9) << i;
   EXPECT_EQ(detailed.monthTotalP, summary.monthTotalP);
@@ -89,7 +90,7 @@ TEST_F(ReportFiguresTest, TheDetailedForageCarriesItsFactor) {
 TEST_F(ReportFiguresTest, AnIncompleteRunCarriesNoTable) {
   std::filesystem::remove(app.file("bin/basins.sbs"));
   ReportFigures f;
-  EXPECT_FALSE(summaryreport(session, host, reportPath(), &f));
+  EXPECT_FALSE(summaryreport(session, host, clock, record, reportPath(), &f));
   EXPECT_TRUE(f.incompleteRun);
   EXPECT_FALSE(f.hasTable);
 }
@@ -97,10 +98,10 @@ TEST_F(ReportFiguresTest, AnIncompleteRunCarriesNoTable) {
 TEST_F(ReportFiguresTest, AnAllocationOfZeroIsToldApart) {
   session.plan.ALLP = "0";
   ReportFigures f;
-  ASSERT_TRUE(summaryreport(session, host, reportPath(), &f));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath(), &f));
   EXPECT_FALSE(allocationSet(f));
   session.plan.ALLP = "0.5";
-  ASSERT_TRUE(summaryreport(session, host, reportPath(), &f));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath(), &f));
   EXPECT_TRUE(allocationSet(f));
 }
 

@@ -22,7 +22,7 @@ struct ReportFixture : AppFolderTest {
   void SetUp() override {
     session.options.integrityCheckOn = false;
     session.options.inputChecksOn = false;
-    session.curveNumberText = "74";
+    record.curveNumberText = "74";
     Plan& p = session.plan;
     p.Owner = "Ann Owner";
     p.planmaker = "Pat Planner";

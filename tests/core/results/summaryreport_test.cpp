@@ -21,7 +21,7 @@ std::string quietMonth(const std::string& name) {
 
 TEST_F(SummaryReportTest, TheWholeReportInBin) {
   ReportFigures f;
-  ASSERT_TRUE(summaryreport(session, host, reportPath(), &f));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath(), &f));
   std::vector<std::string> expected = {
       "Created 12/13/2026  9:05:07 AM  by ZEL Calculator Version 2.0 ",
       "",
@@ -82,7 +82,7 @@ TEST_F(SummaryReportTest, TheWholeReportInBin) {
   EXPECT_EQ(host.messages[1].text, "Do you wish to see more detailed output?");
   EXPECT_EQ(host.messages[1].buttons, Buttons::YesNo);
   EXPECT_EQ(host.messages[1].title, "More Output?");
-  EXPECT_TRUE(host.detached.empty());  // answered No
+  EXPECT_EQ(record.reportToShow, "");  // answered No
 }
 
 TEST_F(SummaryReportTest, MonthRowColumns) {
@@ -91,7 +91,7 @@ TEST_F(SummaryReportTest, MonthRowColumns) {
   auto rows = test::simulatedYears(1, everyMonth());
   rows[4] = test::SbsRow{5, 25375, 2537, 2240, 500, 300, 319, 29};
   writeModelOutput(rows);
-  ASSERT_TRUE(summaryreport(session, host, reportPath()));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath()));
   const std::string may = linesOf(app.read("bin/output.txt"))[23 + 2 * 4];
   EXPECT_EQ(may.size(), 82U);
   EXPECT_EQ(test::ReportFixture::columns(may, 1, 3), "May");
@@ -160,7 +160,7 @@ TEST_F(SummaryReportTest, Verdicts) {
     session.plan.ALLP = c.allp;
     writeModelOutput(c.januaryP);
     host.messages.clear();
-    ASSERT_TRUE(summaryreport(session, host, reportPath()));
+    ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath()));
     auto lines = linesOf(app.read("bin/output.txt"));
     ASSERT_EQ(lines.size(), 53U);
     EXPECT_EQ(lines[15], "Allowed P Allocation (lb/acre/year): " + c.line16);
@@ -175,13 +175,13 @@ TEST_F(SummaryReportTest, Verdicts) {
 
 TEST_F(SummaryReportTest, OutsideBinTheReportEndsWithThirtyBlanksAndShowsNothing) {
   const std::string path = app.file("plans/field.out");
-  ASSERT_TRUE(summaryreport(session, host, path));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, path));
   const std::string bytes = app.read("plans/field.out");
   const std::string tail = " \r\n" + std::string(30, ' ') + "\r\n";
   EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
   EXPECT_EQ(linesOf(bytes).size(), 51U);
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_TRUE(host.detached.empty());
+  EXPECT_EQ(record.reportToShow, "");
 }
 
 TEST_F(SummaryReportTest, BinIsBinHoweverThePathNamesIt) {
@@ -192,35 +192,26 @@ TEST_F(SummaryReportTest, BinIsBinHoweverThePathNamesIt) {
   for (const auto& path : inBin) {
     SCOPED_TRACE(path);
     host.messages.clear();
-    ASSERT_TRUE(summaryreport(session, host, path));
+    ASSERT_TRUE(summaryreport(session, host, clock, record, path));
     EXPECT_EQ(host.messages.size(), 2U);
   }
   host.messages.clear();
-  ASSERT_TRUE(summaryreport(session, host, app.file("bin2output.txt")));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, app.file("bin2output.txt")));
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(SummaryReportTest, YesOpensTheReportInTheTextEditor) {
+TEST_F(SummaryReportTest, YesAsksForTheReportInTheTextEditor) {
   host.replies.push_back(Reply::Yes);
-  ASSERT_TRUE(summaryreport(session, host, reportPath()));
-  ASSERT_EQ(host.detached.size(), 1U);
-  EXPECT_EQ(host.detached[0].program, "xdg-open");
-  EXPECT_EQ(host.detached[0].args, std::vector<std::string>{reportPath()});
-
-  host.messages.clear();
-  host.replies.push_back(Reply::Yes);
-  host.startDetachedSucceeds = false;
-  ASSERT_TRUE(summaryreport(session, host, reportPath()));
-  ASSERT_EQ(host.messages.size(), 3U);
-  EXPECT_EQ(host.messages[2].text, "No text editor could be started to show " + reportPath());
-  EXPECT_EQ(host.messages[2].icon, Icon::Critical);
+  ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath()));
+  EXPECT_EQ(record.reportToShow, reportPath());
+  EXPECT_EQ(host.messages.size(), 2U);  // the verdict and the question; the caller opens it
 }
 
 TEST_F(SummaryReportTest, AnIncompleteRunLeavesTheEarlierReport) {
   app.write("bin/output.txt", "earlier");
   app.write("bin/basins.sbs", "short\r\n");
   ReportFigures f;
-  EXPECT_FALSE(summaryreport(session, host, reportPath(), &f));
+  EXPECT_FALSE(summaryreport(session, host, clock, record, reportPath(), &f));
   EXPECT_TRUE(f.incompleteRun);
   EXPECT_EQ(app.read("bin/output.txt"), "earlier");
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{kIncompleteRunMessage});
@@ -229,7 +220,7 @@ TEST_F(SummaryReportTest, AnIncompleteRunLeavesTheEarlierReport) {
 TEST_F(SummaryReportTest, NoHarvestAndNoGroup) {
   session.options.SIMTYPE = "Vezoz'i Vurav W";
   session.plan.Soil = "Zz   NOWHERE";
-  ASSERT_TRUE(summaryreport(session, host, app.file("out.txt")));
+  ASSERT_TRUE(summaryreport(session, host, clock, record, app.file("out.txt")));
   auto lines = linesOf(app.read("out.txt"));
   EXPECT_EQ(lines[8], "Soil Type: Zz   NOWHERE  Hydrologic Group ");
   EXPECT_EQ(lines[16], "Hay Harvested (ton/acre/year): ?????");
@@ -238,7 +229,7 @@ TEST_F(SummaryReportTest, NoHarvestAndNoGroup) {
 
 TEST_F(SummaryReportTest, AReportThatCannotBeWrittenIsTold) {
   ReportFigures f;
-  EXPECT_FALSE(summaryreport(session, host, app.file("missing/output.txt"), &f));
+  EXPECT_FALSE(summaryreport(session, host, clock, record, app.file("missing/output.txt"), &f));
   EXPECT_FALSE(f.incompleteRun);
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].icon, Icon::Critical);

@@ -20,7 +20,10 @@ struct SwatOutputTest : test::AppFolderTest {
     app.write("soils/soilindex.txt", "MOKO,C\r\nBATES,B\r\n");
   }
   void writeSbs(const std::string& bytes) { app.write("bin/basins.sbs", bytes); }
-  std::optional<SwatResults> read() { return readswatoutput(session, host); }
+  // The reading of a run whose management writer found record.soilGroup.
+  std::optional<SwatResults> read() {
+    return readswatoutput(session, host, nullptr, {}, &record.soilGroup);
+  }
   bool toldIncomplete() const {
     return host.messageTexts() == std::vector<std::string>{kIncompleteRunMessage};
   }
@@ -249,7 +252,7 @@ TEST_F(SwatOutputTest, HydrologicGroupFoundByTheRunIsNotReadAgain) {
   writeSbs(test::sbsFile(test::simulatedYears(1, SbsRow{})));
   std::filesystem::remove(app.file("soils/soilindex.txt"));
   session.plan.Soil = "     MOKO";
-  session.runSoilGroup = {"     MOKO", "D"};
+  record.soilGroup = {"     MOKO", "D"};
   auto r = read();
   ASSERT_TRUE(r);
   EXPECT_EQ(r->hydrologicGroup, "D");
@@ -262,7 +265,7 @@ TEST_F(SwatOutputTest, HydrologicGroupFoundByTheRunIsNotReadAgain) {
   for (const Case c : {Case{"BaB  BATES", "D"}, Case{"     MOKO", ""}}) {
     SCOPED_TRACE(std::string(c.soil) + " / " + c.group);
     host.messages.clear();
-    session.runSoilGroup = {c.soil, c.group};
+    record.soilGroup = {c.soil, c.group};
     r = read();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->hydrologicGroup, "");

@@ -8,6 +8,7 @@
 #include "core/platform/processcontrol.h"
 #include "core/run/batchrun.h"
 #include "support/batchfolder.h"
+#include "support/fakeclock.h"
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
@@ -76,6 +77,7 @@ struct BatchEngineTest : ::testing::Test {
     session.modelOverride = app.file("slow-model");
     session.plan.ALLP = "3";
     test::FakeHost host;
+    test::FakeClock clock;
     Seen seen;
     BatchProgress progress;
     progress.starting = [](int, int, const std::string&) { return true; };
@@ -83,10 +85,11 @@ struct BatchEngineTest : ::testing::Test {
       seen.progress.push_back(std::to_string(n) + "/" + std::to_string(count) + " " +
                               host.status());
     };
-    seen.result = runbatch(session, host, systemProcesses(), folder.path(), settings, progress);
+    seen.result =
+        runbatch(session, host, systemProcesses(), folder.path(), settings, progress, clock);
     seen.messages = host.messageTexts();
     seen.lastOwner = session.plan.Owner;
-    seen.curveNumberText = session.curveNumberText;
+    seen.curveNumberText = seen.result.curveNumberText;
     return seen;
   }
 };
@@ -172,7 +175,7 @@ TEST_F(BatchEngineTest, ThePlanAndItsCurveNumberNoteAreThoseOfTheLastPlanRun) {
     test::writePlanFile(other.file("b.zel"), test::batchPlan("Bates"));
     const Seen alone = run(other, BatchSettings{});
     EXPECT_EQ(s.curveNumberText, alone.curveNumberText);
-    EXPECT_NE(s.curveNumberText, "Label46");
+    EXPECT_NE(s.curveNumberText, "");
     EXPECT_EQ(s.lastOwner, "");
   }
 }

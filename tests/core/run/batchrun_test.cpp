@@ -42,7 +42,7 @@ TEST_F(BatchRunTest, ThreePlansAndTwoOtherFilesEachReportedBesideItself) {
   plan("c.zel", "Cy");
   plan("d.zel", "Di");
   folder.write("e.doc", "");
-  const BatchResult r = runfolder(session, host, processes, folder.path());
+  const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(r.count, 5);
   EXPECT_EQ(r.plans, 3);
   EXPECT_EQ(r.reports, 3);
@@ -79,7 +79,7 @@ TEST_F(BatchRunTest, UpperCaseExtensionIsSkippedAndOldReportsAreReplaced) {
   plan("a.ZEL");
   plan("b.zel");
   folder.write("b.out", "old report");
-  const BatchResult r = runfolder(session, host, processes, folder.path() + "/");
+  const BatchResult r = runfolder(session, host, processes, folder.path() + "/", {}, clock);
   EXPECT_EQ(r.count, 3);
   EXPECT_EQ(r.plans, 1);
   EXPECT_EQ(modelRuns(), 1);
@@ -97,7 +97,7 @@ TEST_F(BatchRunTest, AProblemGivesTheTwoLineFileAndNoModelRunWhateverFC) {
     Plan yg = test::batchPlan();
     yg.YG = "13";
     test::writePlanFile(folder.file("b.zel"), yg);
-    const BatchResult r = runfolder(session, host, processes, folder.path());
+    const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
     EXPECT_EQ(r.errorFiles, 2);
     EXPECT_EQ(folder.read("a.out"), crlf({kErrorLine, "Owner Name Required"}));
     EXPECT_EQ(folder.read("b.out"), crlf({kErrorLine, "Yield Goal is unrealistic"}));
@@ -111,7 +111,7 @@ TEST_F(BatchRunTest, BlankMonthEntriesAreEmptiedAndThePlanRuns) {
   Plan p = test::batchPlan();
   p.months[7].CN = "  ";
   test::writePlanFile(folder.file("a.zel"), p);
-  runfolder(session, host, processes, folder.path());
+  runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(session.plan.months[7].CN, "");
   EXPECT_EQ(modelRuns(), 1);
 }
@@ -121,7 +121,7 @@ TEST_F(BatchRunTest, Version1PlanRunsWithItsConvertedSoilTestPhosphorus) {
   old.STP = "50";
   old.Soil = "BATES";
   test::writeVersion1PlanFile(folder.file("old.zel"), old);
-  runfolder(session, host, processes, folder.path());
+  runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(session.plan.STP, "37.5009375234381");
   const std::string report = folder.read("old.out");
   EXPECT_NE(report.find("\r\nSoil Test P (ppm): 37.5009375234381\r\n"), std::string::npos);
@@ -133,21 +133,21 @@ TEST_F(BatchRunTest, Version1PlanRunsWithItsConvertedSoilTestPhosphorus) {
 TEST_F(BatchRunTest, HighDetailOutputWritesTheDetailedReport) {
   session.options.highDetailOutput = true;
   plan("a.zel");
-  runfolder(session, host, processes, folder.path());
+  runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(folder.read("a.out").rfind("Created ", 0), 0U);
   // Only the detailed report writes the monthly table.
   EXPECT_TRUE(app.exists("monthly.txt"));
 }
 
 TEST_F(BatchRunTest, EmptyFolderEndsAtOnce) {
-  const BatchResult r = runfolder(session, host, processes, folder.path());
+  const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(r.count, 0);
   EXPECT_TRUE(host.statuses.empty());
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Batch Run Complete"});
 }
 
 TEST_F(BatchRunTest, AFolderThatCannotBeReadIsTold) {
-  const BatchResult r = runfolder(session, host, processes, folder.file("missing"));
+  const BatchResult r = runfolder(session, host, processes, folder.file("missing"), {}, clock);
   EXPECT_FALSE(r.folderRead);
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].text, "The folder " + folder.file("missing") + " cannot be read.");
@@ -157,7 +157,7 @@ TEST_F(BatchRunTest, AFolderThatCannotBeReadIsTold) {
 TEST_F(BatchRunTest, AFileThatIsNoPlanGetsAnErrorFileNamingTheProblem) {
   folder.write("short.zel", crlf({"Ann", "Pat"}));
   plan("z.zel", "Zed");
-  const BatchResult r = runfolder(session, host, processes, folder.path());
+  const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(folder.read("short.out"),
             crlf({kErrorLine,
                   "The plan file cannot be loaded: the file ends after line 2, before line 93 of "
@@ -171,7 +171,7 @@ TEST_F(BatchRunTest, FailedIntegrityCheckWritesNothingAndRestoresTheStatus) {
   host.setStatus("Before the batch");
   plan("a.zel");
   plan("b.zel");
-  const BatchResult r = runfolder(session, host, processes, folder.path());
+  const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(r.reports, 0);
   EXPECT_FALSE(folder.exists("a.out"));
   EXPECT_FALSE(folder.exists("b.out"));
@@ -191,7 +191,7 @@ TEST_F(BatchRunTest, AStoppedWriterWritesNothingAndTheBatchGoesOn) {
   std::filesystem::remove(app.file("soils/soilindex.txt"));
   plan("a.zel");
   plan("b.zel");
-  const BatchResult r = runfolder(session, host, processes, folder.path());
+  const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(r.plans, 2);
   EXPECT_EQ(r.reports, 0);
   EXPECT_EQ(modelRuns(), 0);
@@ -215,7 +215,7 @@ TEST_F(BatchRunTest, ProgressHooksSeeEveryNameAndCanStopAfterTheCurrentPlan) {
     seen.push_back("done " + std::to_string(n) + "/" + std::to_string(count) + " after " +
                    host.status());
   };
-  const BatchResult r = runfolder(session, host, processes, folder.path(), progress);
+  const BatchResult r = runfolder(session, host, processes, folder.path(), progress, clock);
   EXPECT_TRUE(r.cancelled);
   EXPECT_EQ(seen, (std::vector<std::string>{"1/3 " + folder.file("a.zel"),
                                             "done 1/3 after Processing file 1 of 3",
@@ -231,7 +231,7 @@ TEST_F(BatchRunTest, GivingUpTheWaitForAnotherRunStopsTheBatch) {
   BinLock other;
   ASSERT_TRUE(other.tryAcquire(session.bin()));
   host.waitPolls = 2;
-  const BatchResult r = runfolder(session, host, processes, folder.path());
+  const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_TRUE(r.cancelled);
   EXPECT_EQ(modelRuns(), 0);
   EXPECT_FALSE(folder.exists("a.out"));
@@ -256,7 +256,7 @@ TEST_F(BatchRunTest, TheCommandRunsTheFolderOfTheChosenFile) {
 
 TEST_F(BatchRunTest, OnlyTheFirst5000NamesAreListed) {
   for (int i = 0; i <= 5000; ++i) folder.write("f" + std::to_string(10000 + i), "");
-  const BatchResult r = runfolder(session, host, processes, folder.path());
+  const BatchResult r = runfolder(session, host, processes, folder.path(), {}, clock);
   EXPECT_EQ(r.count, 5000);
   ASSERT_EQ(host.messages.size(), 2U);
   EXPECT_EQ(host.messages[0].text,

@@ -5,6 +5,7 @@
 #include "core/results/swatoutput.h"
 #include "core/run/binlock.h"
 #include "support/appfolder.h"
+#include "support/expectedchk.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/shippedcopy.h"
@@ -149,6 +150,7 @@ TEST(PipelineOrder, EveryStepTellsItsStatusInOrder) {
   test::copyShippedFiles(ZEL_TEST_APPDIR, app);
   Session session;
   session.appDir = app.path();
+  session.expectedListChecksum = test::stagedListChecksum();
   session.plan = test::writablePlan();
   session.plan.Owner = "Ann";
   session.plan.planmaker = "Pat";

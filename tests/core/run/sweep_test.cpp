@@ -108,7 +108,7 @@ struct MaxLitterTest : ::testing::Test {
     return text;
   }
   PlanFigures runAt(int month, double rate, double ratio) {
-    return runPlans(session, host, {withLitterRate(session.plan, month, rate, ratio)}, 1)[0];
+    return runPlans(session, {withLitterRate(session.plan, month, rate, ratio)}, 1)[0];
   }
 };
 
@@ -123,8 +123,8 @@ TEST_F(MaxLitterTest, TheRateFoundIsWithinAndOneMoreIsNot) {
       const std::string allocation = allocationText(without * factor);
       SCOPED_TRACE(allocation + " month " + std::to_string(month));
       session.plan.ALLP = allocation;
-      const MaxLitter one = maxLitter(session, host, month, 1);
-      const MaxLitter two = maxLitter(session, host, month, 2);
+      const MaxLitter one = maxLitter(session, month, 1);
+      const MaxLitter two = maxLitter(session, month, 2);
       ASSERT_TRUE(one.problem.empty()) << one.problem;
       ASSERT_FALSE(one.noneWithin);
       ASSERT_FALSE(one.atUpperEnd);
@@ -142,22 +142,22 @@ TEST_F(MaxLitterTest, TheRateFoundIsWithinAndOneMoreIsNot) {
 
 TEST_F(MaxLitterTest, TheEndsOfTheSearchAreSaid) {
   session.plan.ALLP = "0.01";
-  const MaxLitter none = maxLitter(session, host, 0, 2);
+  const MaxLitter none = maxLitter(session, 0, 2);
   EXPECT_TRUE(none.noneWithin);
   EXPECT_GT(none.totalPWithout, 0.01);
   EXPECT_EQ(none.runs, 2);
 
   session.plan.ALLP = "1000";
-  const MaxLitter all = maxLitter(session, host, 0, 2);
+  const MaxLitter all = maxLitter(session, 0, 2);
   EXPECT_TRUE(all.atUpperEnd);
   EXPECT_EQ(all.rate, kMaxLitterUpperEnd);
 
   for (MonthRow& row : session.plan.months) row.LN = row.LP = "";
-  const MaxLitter noLitter = maxLitter(session, host, 0, 2);
+  const MaxLitter noLitter = maxLitter(session, 0, 2);
   EXPECT_EQ(noLitter.problem, "The plan applies no litter; name the month for it.");
   EXPECT_EQ(noLitter.runs, 0);
   session.plan.ALLP = allocationText(runAt(4, 0, 1).totalP * 1.6);
-  const MaxLitter assumed = maxLitter(session, host, 4, 2);
+  const MaxLitter assumed = maxLitter(session, 4, 2);
   EXPECT_TRUE(assumed.ratioAssumed);
   EXPECT_EQ(assumed.nitrogenRatio, 1);
   EXPECT_GT(assumed.rate, 0);
@@ -167,7 +167,7 @@ TEST_F(MaxLitterTest, ASweepGivesEachCombinationInOrder) {
   auto lp = parseSweepVariable("LP[4]=0,100", nullptr);
   auto stp = parseSweepVariable("STP=50,150", nullptr);
   std::string error;
-  auto rows = sweepPlan(session, host, {*lp, *stp}, 2, &error);
+  auto rows = sweepPlan(session, {*lp, *stp}, 2, &error);
   ASSERT_TRUE(rows) << error;
   ASSERT_EQ(rows->size(), 4U);
   const std::vector<std::vector<std::string>> order = {
@@ -179,7 +179,7 @@ TEST_F(MaxLitterTest, ASweepGivesEachCombinationInOrder) {
     Plan p = session.plan;
     p.months[3].LP = order[i][0];
     p.STP = order[i][1];
-    const PlanFigures alone = runPlans(session, host, {p}, 1)[0];
+    const PlanFigures alone = runPlans(session, {p}, 1)[0];
     EXPECT_DOUBLE_EQ((*rows)[i].figures.totalP, alone.totalP);
     EXPECT_DOUBLE_EQ((*rows)[i].figures.runoff, alone.runoff);
     EXPECT_DOUBLE_EQ((*rows)[i].figures.sediment, alone.sediment);
@@ -190,7 +190,7 @@ TEST_F(MaxLitterTest, ASweepGivesEachCombinationInOrder) {
   // A plan that fails its checks gives its problem, not figures.
   Plan noOwner = session.plan;
   noOwner.Owner = "";
-  const PlanFigures failed = runPlans(session, host, {noOwner}, 1)[0];
+  const PlanFigures failed = runPlans(session, {noOwner}, 1)[0];
   EXPECT_FALSE(failed.reported);
   EXPECT_EQ(failed.problem, "Owner Name Required");
 }

@@ -29,7 +29,7 @@ TEST_F(BasinTest, AreaLineIsTheFortyAcreFieldWhateverThePlanSays) {
   for (const char* area : {"10", "500", "", "big"}) {
     app.write("bin/Basins.BSN", test::crlfText(basinWith(10)));
     session.plan.Area = area;
-    ASSERT_TRUE(writebasin(session, host)) << area;
+    ASSERT_TRUE(writebasin(session, host, clock)) << area;
     auto expected = basinWith(10);
     expected[0] = kTitle;
     expected[1] = kArea;
@@ -42,7 +42,7 @@ TEST_F(BasinTest, AreaLineIsTheFortyAcreFieldWhateverThePlanSays) {
 TEST_F(BasinTest, LineCountIsKept) {
   for (int count : {2, 45, 50}) {
     app.write("bin/Basins.BSN", test::crlfText(basinWith(count)));
-    ASSERT_TRUE(writebasin(session, host)) << count;
+    ASSERT_TRUE(writebasin(session, host, clock)) << count;
     auto expected = basinWith(count);
     expected[0] = kTitle;
     expected[1] = kArea;
@@ -52,10 +52,10 @@ TEST_F(BasinTest, LineCountIsKept) {
 
 TEST_F(BasinTest, SecondEditGivesTheSameFileApartFromTheClock) {
   app.write("bin/Basins.BSN", test::crlfText(basinWith(12)));
-  ASSERT_TRUE(writebasin(session, host));
+  ASSERT_TRUE(writebasin(session, host, clock));
   const std::string first = app.read("bin/Basins.BSN");
-  host.stamp = {"1/2/2027", "11:59:59 PM", "11:59 PM"};
-  ASSERT_TRUE(writebasin(session, host));
+  clock.stamp = {"1/2/2027", "11:59:59 PM", "11:59 PM"};
+  ASSERT_TRUE(writebasin(session, host, clock));
   const std::string second = app.read("bin/Basins.BSN");
   EXPECT_EQ(second.substr(0, second.find("\r\n")),
             "Created 1/2/2027  11:59:59 PM  ZEL Calculator 2.0 for SWAT 2000");
@@ -73,7 +73,7 @@ TEST_F(BasinTest, MissingShortOrLongFileStopsAndIsLeftAlone) {
     std::remove(app.file("bin/Basins.BSN").c_str());
     if (std::string(name) != "missing") app.write("bin/Basins.BSN", content);
     test::FakeHost h;
-    EXPECT_FALSE(writebasin(session, h)) << name;
+    EXPECT_FALSE(writebasin(session, h, clock)) << name;
     ASSERT_EQ(h.messages.size(), 1U) << name;
     EXPECT_EQ(h.messages[0].icon, Icon::Critical);
     EXPECT_NE(h.messages[0].text.find("Basins.BSN"), std::string::npos) << h.messages[0].text;

@@ -62,7 +62,7 @@ TEST_F(ChmTest, GoldenFilesForStp50And1And0) {
                                                        {"2.5e3", "     1000.00"}};
   for (const auto& [stp, field] : cases) {
     session.plan.STP = stp;
-    ASSERT_TRUE(writechm(session, host)) << stp;
+    ASSERT_TRUE(writechm(session, host, clock)) << stp;
     const auto expected = expectedChm(field);
     ASSERT_EQ(expected.size(), 22U);
     for (std::size_t i = 2; i <= 6; ++i) ASSERT_EQ(expected[i].size(), 147U) << i;
@@ -75,7 +75,7 @@ TEST_F(ChmTest, StpThatIsNotANumberStopsWithoutWriting) {
   for (const char* stp : {"", "fifty", "1e39", "50 ppm"}) {
     test::FakeHost h;
     session.plan.STP = stp;
-    EXPECT_FALSE(writechm(session, h)) << stp;
+    EXPECT_FALSE(writechm(session, h, clock)) << stp;
     ASSERT_EQ(h.messages.size(), 1U);
     EXPECT_EQ(h.messages[0].icon, Icon::Critical);
     EXPECT_EQ(h.messages[0].text.rfind("STP", 0), 0U);

@@ -40,10 +40,12 @@ TEST(CurveNumber, WorkedExamples) {
       if (e.smooth != -1 && e.smooth != smooth) continue;
       Session s = planWith(e.grazed, e.minf, smooth);
       test::FakeHost host;
-      FieldValue cn2 = choosecn2(s, host, e.group);
+      RunRecord record;
+      FieldValue cn2 = choosecn2(s, host, e.group, record);
       ASSERT_TRUE(std::holds_alternative<double>(cn2));
       EXPECT_NEAR(std::get<double>(cn2), e.cn2, 1e-9) << e.group << " " << e.minf << " " << smooth;
-      EXPECT_EQ(s.curveNumberText, e.curveNumberText) << e.group << " " << e.minf << " " << smooth;
+      EXPECT_EQ(record.curveNumberText, e.curveNumberText)
+          << e.group << " " << e.minf << " " << smooth;
       EXPECT_TRUE(host.messages.empty());
     }
   }
@@ -59,7 +61,8 @@ TEST(CurveNumber, UngrazedFieldTakesTheFourthColumnWhateverTheForage) {
         s.plan.months[3].GR = "0";
         s.plan.months[7].GR = "0.0";
         test::FakeHost host;
-        EXPECT_DOUBLE_EQ(std::get<double>(choosecn2(s, host, group)), expected)
+        RunRecord record;
+        EXPECT_DOUBLE_EQ(std::get<double>(choosecn2(s, host, group, record)), expected)
             << group << " " << minf << " " << smooth;
       }
 }
@@ -69,7 +72,8 @@ TEST(CurveNumber, OneMonthAtATenthMakesTheFieldGrazed) {
   s.plan.months[10].GR = "0.1";
   EXPECT_EQ(grazedMonths(s.plan.months), 1);
   test::FakeHost host;
-  EXPECT_DOUBLE_EQ(std::get<double>(choosecn2(s, host, "B")), 74);
+  RunRecord record;
+  EXPECT_DOUBLE_EQ(std::get<double>(choosecn2(s, host, "B", record)), 74);
 }
 
 TEST(CurveNumber, ColumnBoundariesWithAndWithoutSmoothing) {
@@ -103,8 +107,9 @@ TEST(CurveNumber, UnknownGroupCountsAsZero) {
   for (const char* group : {"", "b", "B ", "E"}) {
     Session s = planWith(6, "650", 1);
     test::FakeHost host;
-    EXPECT_DOUBLE_EQ(std::get<double>(choosecn2(s, host, group)), -5) << group;
-    EXPECT_EQ(s.curveNumberText, "-5");
+    RunRecord record;
+    EXPECT_DOUBLE_EQ(std::get<double>(choosecn2(s, host, group, record)), -5) << group;
+    EXPECT_EQ(record.curveNumberText, "-5");
   }
 }
 
@@ -113,9 +118,10 @@ TEST(CurveNumber, OverrideIsTakenAsTypedAndTold) {
     Session s = planWith(6, "650", 1);
     s.options.cnoverride = text;
     test::FakeHost host;
-    FieldValue cn2 = choosecn2(s, host, "B");
+    RunRecord record;
+    FieldValue cn2 = choosecn2(s, host, "B", record);
     EXPECT_EQ(cn2, FieldValue(std::string(text)));
-    EXPECT_EQ(s.curveNumberText, text);
+    EXPECT_EQ(record.curveNumberText, text);
     ASSERT_EQ(host.messages.size(), 1U);
     EXPECT_EQ(host.messages[0].text,
               std::string("Curve number overide in effect, CN2 set to ") + text);

@@ -17,7 +17,7 @@ struct HruTest : test::AppFolderTest {
 };
 
 TEST_F(HruTest, GoldenFileFor200FeetAnd5Percent) {
-  ASSERT_TRUE(writehru(session, host));
+  ASSERT_TRUE(writehru(session, host, clock));
   std::vector<std::string> expected = {
       "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000", "      1.00000",
       "     60.97561", "      0.05000", "      0.10000"};
@@ -43,7 +43,7 @@ TEST_F(HruTest, SlopeLengthAndSlopeLines) {
   for (const auto& [sl, slope, line3, line4] : cases) {
     session.plan.SL = sl;
     session.plan.slope = slope;
-    ASSERT_TRUE(writehru(session, host)) << sl;
+    ASSERT_TRUE(writehru(session, host, clock)) << sl;
     const std::string text = app.read("bin/000010001.hru");
     const std::string title =
         "Created 12/13/2026  9:05:07 AM   ZEL Calculator 2.0 for SWAT 2000\r\n";
@@ -61,7 +61,7 @@ TEST_F(HruTest, ValueThatIsNotANumberStopsWithoutWriting) {
     test::FakeHost h;
     session.plan.SL = sl;
     session.plan.slope = slope;
-    EXPECT_FALSE(writehru(session, h)) << sl << " " << slope;
+    EXPECT_FALSE(writehru(session, h, clock)) << sl << " " << slope;
     ASSERT_EQ(h.messages.size(), 1U);
     EXPECT_EQ(h.messages[0].icon, Icon::Critical);
     EXPECT_EQ(h.messages[0].text.rfind(field, 0), 0U) << h.messages[0].text;
@@ -71,7 +71,7 @@ TEST_F(HruTest, ValueThatIsNotANumberStopsWithoutWriting) {
 
 TEST_F(HruTest, UnwritableFileStops) {
   app.write("bin/000010001.hru/blocker", "");  // a folder where the file should go
-  EXPECT_FALSE(writehru(session, host));
+  EXPECT_FALSE(writehru(session, host, clock));
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].icon, Icon::Critical);
   EXPECT_NE(host.messages[0].text.find("000010001.hru"), std::string::npos);

@@ -53,8 +53,8 @@ TEST_F(MgtTest, TheWorkedExampleByteForByte) {
   session.plan.months[0].LP = "80";
   session.plan.months[1].GR = "0.5";
   session.plan.months[4].hay = 1;
-  ASSERT_TRUE(writemgt(session, host));
-  EXPECT_EQ(session.curveNumberText, "74");
+  ASSERT_TRUE(writemgt(session, host, clock, record));
+  EXPECT_EQ(record.curveNumberText, "74");
   const std::string line2 = "0  1   0   0    0.00    0.00    0.00  560.54    0.00   74.00    1.00";
   const std::string planting =
       "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00074.000";
@@ -73,14 +73,14 @@ TEST_F(MgtTest, TheWorkedExampleByteForByte) {
 }
 
 TEST_F(MgtTest, PlanWithoutOperationsHasSixteenLines) {
-  ASSERT_TRUE(writemgt(session, host));
+  ASSERT_TRUE(writemgt(session, host, clock, record));
   // NIXA is group B; MINF 500, not grazed: fourth column 58 - 5.
   const auto expected =
       schedule("0  1   0   0    0.00    0.00    0.00  560.54    0.00   53.00    1.00",
                "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00053.000");
   ASSERT_EQ(expected.size(), 16U);
   EXPECT_EQ(written(), test::crlfText(expected));
-  EXPECT_EQ(session.curveNumberText, "53");
+  EXPECT_EQ(record.curveNumberText, "53");
 }
 
 TEST_F(MgtTest, NutrientPairsHayAndGrazingLines) {
@@ -96,7 +96,7 @@ TEST_F(MgtTest, NutrientPairsHayAndGrazingLines) {
   months[6].hay = 1;
   months[6].LN = "10";
   months[6].CP = "5";
-  ASSERT_TRUE(writemgt(session, host));
+  ASSERT_TRUE(writemgt(session, host, clock, record));
   const auto expected = schedule(
       "0  1   0   0    0.00    0.00    0.00  560.54    0.00   70.00    1.00",
       "   1   1   0.000   11500.000  40   0.000   0.000   1.000    99.00070.000",
@@ -127,7 +127,7 @@ TEST_F(MgtTest, ForageKindsAndCurveNumberForms) {
     session.plan.Forage = forage;
     session.plan.MINF = minf;
     session.options.cnoverride = override;
-    ASSERT_TRUE(writemgt(session, host)) << forage;
+    ASSERT_TRUE(writemgt(session, host, clock, record)) << forage;
     const std::string text = written();
     const std::string expectedPlanting = std::string("   1   1   0.000   1") + planting +
                                          "   0.000   0.000   1.000    99.000" + plantingCn;
@@ -141,27 +141,27 @@ TEST_F(MgtTest, SmoothedCurveNumberShowsItsDecimals) {
   session.plan.Soil = "     ALLEGHENY";
   app.write("soils/soilindex.txt", "ALLEGHENY,A\r\n");
   session.plan.months[5].GR = "2";
-  ASSERT_TRUE(writemgt(session, host));
+  ASSERT_TRUE(writemgt(session, host, clock, record));
   const std::string text = written();
   EXPECT_NE(text.find("   55.40    1.00\r\n"), std::string::npos);
   EXPECT_NE(text.find("99.00055.400\r\n"), std::string::npos);
-  EXPECT_EQ(session.curveNumberText, "55.4");
+  EXPECT_EQ(record.curveNumberText, "55.4");
 }
 
 TEST_F(MgtTest, SoilListedTwiceTakesTheLaterGroup) {
   app.write("soils/soilindex.txt", "NIXA,A\r\nBATES,B\r\nNIXA,C\r\n");
   session.plan.MINF = "300";
   session.plan.months[8].GR = "1";
-  ASSERT_TRUE(writemgt(session, host));
-  EXPECT_EQ(session.curveNumberText, "81");
+  ASSERT_TRUE(writemgt(session, host, clock, record));
+  EXPECT_EQ(record.curveNumberText, "81");
   EXPECT_NE(written().find("   81.00    1.00\r\n"), std::string::npos);
 }
 
 TEST_F(MgtTest, SoilNotInTheIndexGoesOnWithMinusFive) {
   session.plan.Soil = "Choose a Soil";
-  ASSERT_TRUE(writemgt(session, host));
+  ASSERT_TRUE(writemgt(session, host, clock, record));
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{"Hygroup for soil not found."});
-  EXPECT_EQ(session.curveNumberText, "-5");
+  EXPECT_EQ(record.curveNumberText, "-5");
   const std::string text = written();
   EXPECT_NE(text.find("    0.00-00005.00    1.00\r\n"), std::string::npos);
   EXPECT_NE(text.find("99.000-05.000\r\n"), std::string::npos);
@@ -180,12 +180,12 @@ TEST_F(MgtTest, MessagesComeBeforeTheFileIsWritten) {
     }
   } watching;
   watching.app = &app;
-  ASSERT_TRUE(writemgt(session, watching));
+  ASSERT_TRUE(writemgt(session, watching, clock, record));
   EXPECT_EQ(watching.messageTexts(),
             (std::vector<std::string>{"Hygroup for soil not found.",
                                       "Curve number overide in effect, CN2 set to 70"}));
   EXPECT_EQ(watching.fileThere, (std::vector<bool>{false, false}));
-  EXPECT_EQ(session.curveNumberText, "70");
+  EXPECT_EQ(record.curveNumberText, "70");
 }
 
 TEST_F(MgtTest, UnusableEntriesStopWithoutWriting) {
@@ -209,7 +209,7 @@ TEST_F(MgtTest, UnusableEntriesStopWithoutWriting) {
     Session s = session;
     c.spoil(s.plan);
     test::FakeHost h;
-    EXPECT_FALSE(writemgt(s, h)) << c.field;
+    EXPECT_FALSE(writemgt(s, h, clock, record)) << c.field;
     ASSERT_EQ(h.messages.size(), 1U) << c.field;
     EXPECT_EQ(h.messages[0].icon, Icon::Critical);
     EXPECT_EQ(h.messages[0].text.rfind(c.field, 0), 0U) << h.messages[0].text;
@@ -219,7 +219,7 @@ TEST_F(MgtTest, UnusableEntriesStopWithoutWriting) {
 
 TEST_F(MgtTest, MonthOfABadEntryIsNamed) {
   session.plan.months[1].GR = "y";
-  EXPECT_FALSE(writemgt(session, host));
+  EXPECT_FALSE(writemgt(session, host, clock, record));
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_NE(host.messages[0].text.find("Febuary"), std::string::npos) << host.messages[0].text;
   EXPECT_NE(host.messages[0].text.find("\"y\""), std::string::npos);
@@ -227,7 +227,7 @@ TEST_F(MgtTest, MonthOfABadEntryIsNamed) {
 
 TEST_F(MgtTest, MissingSoilIndexStops) {
   std::remove(app.file("soils/soilindex.txt").c_str());
-  EXPECT_FALSE(writemgt(session, host));
+  EXPECT_FALSE(writemgt(session, host, clock, record));
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].icon, Icon::Critical);
   EXPECT_NE(host.messages[0].text.find("soilindex.txt"), std::string::npos);

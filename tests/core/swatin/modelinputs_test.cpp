@@ -76,14 +76,14 @@ TEST_F(ModelInputsTest, TheWritersUseTheValuesReadNotThePlanTextsAgain) {
   auto in = readModelInputs(session, host);
   ASSERT_TRUE(in);
   const std::string fromPlan = [&] {
-    EXPECT_TRUE(writehru(session, host));
+    EXPECT_TRUE(writehru(session, host, clock));
     return app.read("bin/000010001.hru");
   }();
   session.plan.SL = "not a number";
   std::filesystem::remove(app.file("soils/soilindex.txt"));
-  EXPECT_TRUE(writehru(session, in->hru, host));
+  EXPECT_TRUE(writehru(session, in->hru, host, clock));
   EXPECT_EQ(app.read("bin/000010001.hru"), fromPlan);
-  EXPECT_TRUE(writemgt(session, in->mgt, in->soilIndex, host));
+  EXPECT_TRUE(writemgt(session, in->mgt, in->soilIndex, host, clock, record));
   EXPECT_TRUE(app.exists("bin/000010001.mgt"));
   EXPECT_TRUE(host.messages.empty());
 }

@@ -30,7 +30,7 @@ struct WriteInputsTest : test::AppFolderTest {
 };
 
 TEST_F(WriteInputsTest, WritesTheWholeSetInOrder) {
-  ASSERT_TRUE(writeModelInputs(session, host, true));
+  ASSERT_TRUE(writeModelInputs(session, host, clock, record, true));
   EXPECT_EQ(host.statuses, kWriterStatuses);
   EXPECT_TRUE(host.messages.empty());
   for (const char* name : {"000010001.hru", "000010001.chm", "000010001.mgt", "000010001.sol",
@@ -40,11 +40,11 @@ TEST_F(WriteInputsTest, WritesTheWholeSetInOrder) {
   const std::string basin = app.read("bin/Basins.BSN");
   EXPECT_NE(basin.find("\r\n           0.162    | Modified"), std::string::npos);
   EXPECT_NE(basin.find("ZEL.BSN line 10\r\n"), std::string::npos);
-  EXPECT_EQ(session.curveNumberText, "53");
+  EXPECT_EQ(record.curveNumberText, "53");
 }
 
 TEST_F(WriteInputsTest, BatchFormShowsNoStatus) {
-  ASSERT_TRUE(writeModelInputs(session, host, false));
+  ASSERT_TRUE(writeModelInputs(session, host, clock, record, false));
   EXPECT_TRUE(host.statuses.empty());
   EXPECT_TRUE(app.exists("bin/000010001.mgt"));
 }
@@ -53,7 +53,7 @@ TEST_F(WriteInputsTest, ScenarioAndSoilFileErrorsLetTheRunGoOn) {
   std::remove(app.file("bin/radidavo.PCP").c_str());
   app.write("bin/Basins.BSN", test::crlfText({"old title", "old area", "kept"}));
   session.plan.Soil = "Choose a Soil";
-  ASSERT_TRUE(writeModelInputs(session, host, true));
+  ASSERT_TRUE(writeModelInputs(session, host, clock, record, true));
   EXPECT_EQ(host.messageTexts(), (std::vector<std::string>{"Scenario File Error", "Soil File Error",
                                                            "Hygroup for soil not found."}));
   EXPECT_NE(app.read("bin/Basins.BSN").find("\r\nkept\r\n"), std::string::npos);
@@ -106,7 +106,7 @@ TEST_F(WriteInputsTest, OpenPointsStopBeforeAnyGeneratedFile) {
     s.appDir = fresh.path();
     stop.spoil(s, fresh);
     test::FakeHost h;
-    EXPECT_FALSE(writeModelInputs(s, h, true)) << stop.what;
+    EXPECT_FALSE(writeModelInputs(s, h, clock, record, true)) << stop.what;
     // A missing calibration copy is told first ("Scenario File Error"), then the stop.
     ASSERT_EQ(h.messages.size(), stop.what == std::string("basin copy missing") ? 2U : 1U)
         << stop.what;

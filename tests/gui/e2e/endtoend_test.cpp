@@ -24,6 +24,8 @@
 #include "gui/qthost.h"
 #include "gui/results/resultcharts.h"
 #include "gui/results/resultspanel.h"
+#include "support/expectedchk.h"
+#include "support/fakelauncher.h"
 #include "support/shippedcopy.h"
 #include "support/tempdir.h"
 
@@ -103,6 +105,7 @@ struct EndToEnd : ::testing::Test {
   zel::test::TempDir app;
   zel::Session session;
   ScriptedHost host;
+  zel::test::FakeLauncher launcher;  // no editor or calculator really starts
   std::unique_ptr<MyMain> window;
 
   void SetUp() override {
@@ -112,7 +115,8 @@ struct EndToEnd : ::testing::Test {
       std::filesystem::copy_file(std::string(ZEL_TEST_APPDIR) + "/plans/" + plan,
                                  app.file(std::string("plans/") + plan));
     session.appDir = app.path();
-    window = std::make_unique<MyMain>(session, host);
+    session.expectedListChecksum = zel::test::stagedListChecksum();
+    window = std::make_unique<MyMain>(session, host, launcher);
     host.setStatusBox(window->statusBox());
     host.setPlanChangedHandler([this] { window->refreshFromPlan(); });
     window->setUnsavedQuestion([] { return MyMain::Unsaved::Discard; });
