@@ -24,7 +24,9 @@
 // - grazed: 0.5 AU/acre March to November down to 1000 lb/acre; hayed: cut in
 //   May and July, not grazed;
 // - the row's P and N rates a year as poultry litter or as commercial
-//   fertiliser, in the row's months (April, or April and September);
+//   fertiliser, in the row's months (April, April and September, or the grass's
+//   dormant season where the study says so); a rate per fertilised year on a
+//   field fertilised only in some years is stored as its mean over the study;
 // - soil-test P as measured (the middle of a range), 30 ppm where not given;
 // - the default weather dataset, whatever the site's climate.
 #include <fcntl.h>
