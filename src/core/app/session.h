@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/base/plan.h"
@@ -20,6 +21,9 @@ struct Session {
     std::string group;  // empty: the series was not in the index
   };
   SoilGroup runSoilGroup;
+  // An allocation that every plan loaded is judged against, whatever its
+  // file carries on line 14 (zel-cli --allocation); none: the file's.
+  std::optional<std::string> allocationGiven;
   // A model program to start instead of bin/swat2000.exe (zel-cli --model).
   std::string modelOverride;
   // Seconds the model may run before it is ended (zel-cli --timeout); 0: no limit.
