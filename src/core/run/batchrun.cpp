@@ -31,6 +31,7 @@ BatchPlanOutcome runmodel(Session& session, Host& host, ProcessControl& processe
                           const std::string& outputPath) {
   const RunResult r = runModelAndReport(session, host, processes, outputPath, /*showStatus=*/false);
   if (r.cancelled) return BatchPlanOutcome::Cancelled;
+  if (r.earlierFileStuck) return BatchPlanOutcome::FileNotWritten;
   if (r.writersFailed || r.workFolderFailed) return BatchPlanOutcome::WritersStopped;
   if (r.reportWritten) return BatchPlanOutcome::Reported;
   // A model that succeeded with whole output and still no report: the report

@@ -128,7 +128,7 @@ RunResult runModelAndReport(Session& session, Host& host, ProcessControl& proces
     host.message(
         "The earlier file " + path + " cannot be removed. The run is stopped before the model.",
         Icon::Critical);
-    result.writersFailed = true;
+    result.earlierFileStuck = true;
     return result;
   }
 
