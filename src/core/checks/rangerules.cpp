@@ -95,8 +95,8 @@ std::optional<RangeProblem> firstRangeProblem(const Plan& plan) {
                         "Forage"};
   for (const SingleLimit& s : kSingleLimits)
     if (!within(plan.*s.field, s.limit))
-      return RangeProblem{
-          std::string(s.label) + " must be a number from " + rangeText(s.limit), s.member};
+      return RangeProblem{std::string(s.label) + " must be a number from " + rangeText(s.limit),
+                          s.member};
   for (std::size_t m = 0; m < plan.months.size(); ++m) {
     for (const MonthLimit& c : kMonthLimits) {
       const std::string& text = plan.months[m].*c.field;

@@ -19,9 +19,8 @@ std::string negativeFigure(const SbsLine& l) {
   const struct {
     const char* name;
     double value;
-  } figures[] = {{"PRECIP", l.precip}, {"SURQ", l.runoff}, {"SYLD", l.sediment},
-                 {"ORGP", l.orgp},     {"SEDP", l.sedp},   {"SOLP", l.solp},
-                 {"BIOM", l.biomass}};
+  } figures[] = {{"PRECIP", l.precip}, {"SURQ", l.runoff}, {"SYLD", l.sediment}, {"ORGP", l.orgp},
+                 {"SEDP", l.sedp},     {"SOLP", l.solp},   {"BIOM", l.biomass}};
   for (const auto& f : figures)
     if (f.value < 0) return std::string(f.name) + " " + plainNumber(f.value);
   return {};
@@ -59,8 +58,8 @@ std::string sbsFault(const std::vector<SbsLine>& processed, const std::optional<
     month = 0;
   }
   if (month != 0)
-    return "basins.sbs stops in the middle of a year: the line of month " +
-           std::to_string(month) + " is not followed by the rest of the year.";
+    return "basins.sbs stops in the middle of a year: the line of month " + std::to_string(month) +
+           " is not followed by the rest of the year.";
   if (years == 0) return "basins.sbs holds no whole year.";
   const std::string averages = lineName(firstLine + processed.size());
   if (!last)
@@ -84,8 +83,7 @@ std::string outputStdFault(const std::string& path, std::size_t statisticsLine,
     return "output.std stops at line " + std::to_string(lines->size()) +
            ", before its statistics line " + std::to_string(statisticsLine) + ".";
   if (lines->back().size() < fieldEnd)
-    return "output.std is cut short in its statistics line " + std::to_string(statisticsLine) +
-           ".";
+    return "output.std is cut short in its statistics line " + std::to_string(statisticsLine) + ".";
   return {};
 }
 

@@ -66,7 +66,8 @@ TEST(RangeRules, RefuseWhatTheFilesAndTheModelCannotTake) {
       {"another map unit of a series", [](Plan& p) { p.Soil = "CaC  CAPTINA"; }, "", "", -1},
       {"forage of another case", [](Plan& p) { p.Forage = "warm"; },
        "Forage Type \"warm\" must be one of Warm, Cool and Mixed", "Forage", -1},
-      {"first month first", [](Plan& p) {
+      {"first month first",
+       [](Plan& p) {
          p.months[1].CP = "30000";
          p.months[0].GR = "400";
        },
@@ -98,9 +99,17 @@ TEST(RangeRules, RefuseWhatTheFilesAndTheModelCannotTake) {
 // when they all pass.
 TEST(RangeRules, ComeAfterTheDefinedChecks) {
   const std::vector<Case> cases = {
-      {"slope length not a number", [](Plan& p) { p.SL = "x"; p.MINF = "90000"; },
+      {"slope length not a number",
+       [](Plan& p) {
+         p.SL = "x";
+         p.MINF = "90000";
+       },
        "Slope length must be numeric"},
-      {"yield goal after the allocation", [](Plan& p) { p.ALLP = "5000"; p.YG = "13"; },
+      {"yield goal after the allocation",
+       [](Plan& p) {
+         p.ALLP = "5000";
+         p.YG = "13";
+       },
        "Yield Goal is unrealistic"},
       {"negative stocking", [](Plan& p) { p.months[0].GR = "-1"; },
        "Stocking rates must be Positive"},
