@@ -32,10 +32,10 @@ TEST(CliHome, AnInstalledProgramWithoutHomeRefusesToGuessAWorkingFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.environment + " " + c.extra);
     std::string out, err;
-    const int status = test::runProgram(c.environment + " " + ZEL_CLI + " crc " +
-                                            app.file(kInstalledMarker) + " --appdir " +
-                                            app.path() + " " + c.extra,
-                                        &out, &err);
+    const int status =
+        test::runProgram(c.environment + " " + ZEL_CLI + " crc " + app.file(kInstalledMarker) +
+                             " --appdir " + app.path() + " " + c.extra,
+                         &out, &err);
     if (c.refused) {
       EXPECT_EQ(status, 1);
       EXPECT_EQ(err, std::string("error: ") + kNoUserFolderText + "\n");
