@@ -134,6 +134,24 @@ TEST_F(CliBatchTest, OnlyDotZelNamesArePlansEachWithAReportOfItsOwn) {
   }
 }
 
+// A plan the model would refuse gets the batch's error file naming the
+// field, the month and the range, not an incomplete run.
+TEST_F(CliBatchTest, ARangeProblemGetsAnErrorFile) {
+  Plan p = test::batchPlan("Ann");
+  p.months[2].GR = "400";
+  test::writePlanFile(folder.file("a.zel"), p);
+  auto r = batch("--no-integrity --allocation 2", folder.path());
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.out.find("Reports written: 0, error files: 1, skipped: 0, incomplete: 0\n"),
+            std::string::npos)
+      << r.out;
+  const std::string error = folder.read("a.out");
+  EXPECT_NE(error.find("\r\nStocking Rate of March must be a number from 0 to 350 AU/acre\r\n"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(test::stagedModelRuns(app), 0);
+}
+
 // Reports that cannot be written (here a folder stands under each name): no
 // report and no error file is counted, the closing count says so and the
 // batch ends with status 1, as documented for a file that cannot be written.
