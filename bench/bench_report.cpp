@@ -35,7 +35,7 @@ void write(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// An application folder with 1,000 processed lines of model output.
+// An application folder with 1,001 processed lines of model output (77 years).
 struct AppFolder {
   std::string dir;
   zel::Session session;
@@ -47,8 +47,8 @@ struct AppFolder {
     std::filesystem::create_directories(dir + "/soils");
     write(dir + "/soils/soilindex.txt", "BATES,B\r\n");
     write(dir + "/bin/output.std", zel::test::outputStd("   6.0"));
-    auto rows = zel::test::simulatedYears(
-        83, zel::test::SbsRow{1, 80.3, 12.1, 0.8, 0.31, 0.42, 0.17, 3.9}, 1000);
+    auto rows =
+        zel::test::simulatedYears(77, zel::test::SbsRow{1, 80.3, 12.1, 0.8, 0.31, 0.42, 0.17, 3.9});
     write(dir + "/bin/basins.sbs", zel::test::sbsFile(rows));
     session.appDir = dir;
     session.plan.Soil = "BaB  BATES";

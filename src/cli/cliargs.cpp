@@ -1,9 +1,14 @@
 #include "cli/cliargs.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
+#include "core/base/numeric.h"
 #include "core/base/plan.h"
+#include "core/base/trim.h"
+#include "core/checks/rangerules.h"
 
 namespace zel::cli {
 
@@ -45,7 +50,8 @@ const char* const kUsage =
     "  --detailed           high detail output\n"
     "  --no-integrity       skip the integrity check\n"
     "  --no-checks          skip the input checks\n"
-    "  --allocation TEXT    the plan's P allocation, lb/acre/year (default \"0\")\n"
+    "  --allocation TEXT    the plan's P allocation, lb/acre/year, 0 to 1000 (default:\n"
+    "                       line 14 of the plan file when it is above 0, else \"0\")\n"
     "  --model PATH         the model program to start in AppDir/bin\n"
     "  --appdir DIR         the application folder (default: the program's folder)\n"
     "  --timeout SECONDS    end the model (or the wait for another run) after SECONDS;\n"
@@ -65,6 +71,21 @@ std::optional<int> wholeNumberOption(const std::string& text, std::size_t maxDig
     return std::nullopt;
   return std::stoi(text);
 }
+
+namespace {
+
+// An allocation no check should ever see: a number above the limit, or one
+// beyond what a number holds ("1e400", "inf"). Other texts go to the checks,
+// which name what is wrong with them.
+bool allocationBeyondLimit(const std::string& text) {
+  if (isNumeric(text)) return toNumber(text) > kMaxAllocation;
+  const std::string t(trimmed(text));
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  return !t.empty() && end == t.c_str() + t.size() && (!std::isfinite(v) || v > kMaxAllocation);
+}
+
+}  // namespace
 
 std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::string* error) {
   CliArgs a;
@@ -140,6 +161,12 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
     } else {
       a.args.push_back(arg);
     }
+  }
+  if (a.allocation && allocationBeyondLimit(*a.allocation)) {
+    if (error)
+      *error = "option --allocation takes an allocation from 0 to " + plainNumber(kMaxAllocation) +
+               " lb/acre/year, not \"" + *a.allocation + "\"";
+    return std::nullopt;
   }
   if (a.command.empty() && !a.help && !a.version) {
     if (error) *error = "no command given";

@@ -48,8 +48,11 @@ void applySettings(const CliArgs& a, Session& s) {
     s.workDir = ec ? *a.workdir : dir.lexically_normal().string();
     while (s.workDir.size() > 1 && s.workDir.back() == '/') s.workDir.pop_back();
   }
-  // Plan files do not carry the allocation; loading keeps this value.
-  if (a.allocation) s.plan.ALLP = *a.allocation;
+  // Given, the allocation stands for every plan loaded, whatever the file's line 14.
+  if (a.allocation) {
+    s.plan.ALLP = *a.allocation;
+    s.allocationGiven = *a.allocation;
+  }
 }
 
 std::string optionsInForce(const CliArgs& args) {

@@ -49,7 +49,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "warning: developer options in force, results are not the program's own: %s\n",
                  list.c_str());
-  zel::chooseWorkFolder(session, zel::xdgRootsFromEnvironment().dataHome);
+  // Without HOME the data home would be a folder at the root: refuse instead.
+  if (!zel::chooseWorkFolder(session,
+                             zel::userHomeKnown() ? zel::xdgRootsFromEnvironment().dataHome : "")) {
+    std::fprintf(stderr, "error: %s\n", zel::kNoUserFolderText);
+    return kFileError;
+  }
   ConsoleHost host;
   if (args->timeout) {
     session.modelTimeLimit = *args->timeout;

@@ -113,5 +113,65 @@ TEST_F(CliBatchTest, WhatIsNoFolderIsAnError) {
   EXPECT_EQ(test::runCliCaptured("batch '" + folder.path() + "' extra").status, 64);
 }
 
+// Only names ending in ".zel" are plans, so no two plans write one report
+// and the closing count is the files there are, for any number of jobs.
+TEST_F(CliBatchTest, OnlyDotZelNamesArePlansEachWithAReportOfItsOwn) {
+  test::writePlanFile(folder.file("hazel"), test::batchPlan("Hazel"));
+  test::writePlanFile(folder.file("h.zel"), test::batchPlan("Harry"));
+  test::writePlanFile(folder.file("azel"), test::batchPlan("Azel"));
+  test::writePlanFile(folder.file("zel"), test::batchPlan("Zed"));
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(jobs);
+    std::filesystem::remove(folder.file("h.out"));
+    auto r = batch(std::string("--no-integrity --allocation 2 --jobs ") + jobs, folder.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Processing file 4 of 4\nBatch Run Complete\n"
+                         "Reports written: 1, error files: 0, skipped: 0, incomplete: 0\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(folder.read("h.out").find("\r\nField Owner: Harry\r\n"), std::string::npos);
+    EXPECT_FALSE(folder.exists(".out"));
+  }
+}
+
+// A plan the model would refuse gets the batch's error file naming the
+// field, the month and the range, not an incomplete run.
+TEST_F(CliBatchTest, ARangeProblemGetsAnErrorFile) {
+  Plan p = test::batchPlan("Ann");
+  p.months[2].GR = "400";
+  test::writePlanFile(folder.file("a.zel"), p);
+  auto r = batch("--no-integrity --allocation 2", folder.path());
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_NE(r.out.find("Reports written: 0, error files: 1, skipped: 0, incomplete: 0\n"),
+            std::string::npos)
+      << r.out;
+  const std::string error = folder.read("a.out");
+  EXPECT_NE(error.find("\r\nStocking Rate of March must be a number from 0 to 350 AU/acre\r\n"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(test::stagedModelRuns(app), 0);
+}
+
+// Reports that cannot be written (here a folder stands under each name): no
+// report and no error file is counted, the closing count says so and the
+// batch ends with status 1, as documented for a file that cannot be written.
+TEST_F(CliBatchTest, ReportsThatCannotBeWrittenEndTheBatchWithStatusOne) {
+  test::writePlanFile(folder.file("a.zel"), test::batchPlan("Ann"));
+  test::writePlanFile(folder.file("b.zel"), test::batchPlan(""));  // an error file is due
+  std::filesystem::create_directories(folder.file("a.out/in-the-way"));
+  std::filesystem::create_directories(folder.file("b.out/in-the-way"));
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(jobs);
+    auto r = batch(std::string("--no-integrity --allocation 2 --jobs ") + jobs, folder.path());
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.out.find("Reports written: 0, error files: 0, skipped: 0, incomplete: 2, "
+                         "not written: 2\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.err.find("The error file cannot be written"), std::string::npos) << r.err;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("a.out/in-the-way")));
+  }
+}
+
 }  // namespace
 }  // namespace zel::cli

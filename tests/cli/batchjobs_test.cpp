@@ -209,10 +209,13 @@ TEST_F(CliBatchJobsTest, WrongValuesAreUsageErrors) {
   }
 }
 
-TEST_F(CliBatchJobsTest, AFileNamedOnlyZelWritesItsOutputInsideTheFolder) {
+// ".zel" is a plan whose report .out lies inside the folder; "zel" is no plan.
+TEST_F(CliBatchJobsTest, AFileNamedOnlyDotZelWritesItsOutputInsideTheFolder) {
+  test::writePlanFile(folder.file(".zel"), test::batchPlan());
   test::writePlanFile(folder.file("zel"), test::batchPlan());
   auto r = batch("--jobs 1");
   EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Reports written: 1,"), std::string::npos) << r.out;
   EXPECT_TRUE(folder.exists(".out"));
   EXPECT_FALSE(fs::exists(folder.path() + ".out"));
 }

@@ -55,7 +55,8 @@ TEST_F(CheckCli, PrintsTheChecksMessagesInOrderOnStdout) {
        },
        "warning: Min Dry forage will allow severe overgrazing\n"
        "error: Stocking rates must be Numeric\n",
-       ""},
+       // The batch's walk passes it; its range check refuses it.
+       "error: Stocking Rate of June must be a number from 0 to 350 AU/acre\n"},
       {"fertiliser text in August", [](Plan& p) { p.months[7].CN = "ten"; },
        "error: Fertilizer rates must be numeric\n", "error: Fertilizer rates must be numeric\n"},
       {"nitrogen over the need",

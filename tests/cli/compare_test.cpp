@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/app/planfile.h"
 #include "core/base/textfile.h"
 #include "support/modeloutput.h"
@@ -23,8 +25,9 @@ struct CliCompareTest : ::testing::Test {
     b.months[9].LP = "80";
     ASSERT_TRUE(writeTextFile(app.file("plans/spring.zel"), planFileLines(a, "Ready")));
     ASSERT_TRUE(writeTextFile(app.file("plans/autumn.zel"), planFileLines(b, "Ready")));
-    app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
-                                       1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+    app.write("staged/basins.sbs",
+              test::sbsFile(test::simulatedYears(
+                  test::kFewestYears, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
     test::writeScript(app.file("model"), "cp " + app.file("staged/basins.sbs") + " .");
   }
 
@@ -52,12 +55,46 @@ TEST_F(CliCompareTest, PrintsTheTableAndLeavesBinAlone) {
 }
 
 TEST_F(CliCompareTest, JsonAndTheAllocationNote) {
+  // Plans saved without an allocation (line 14 "0").
+  for (const char* name : {"spring.zel", "autumn.zel"}) {
+    auto lines = *readTextLines(plan(name));
+    lines[13] = "0";
+    ASSERT_TRUE(writeTextFile(plan(name), lines));
+  }
   auto r = compare(plan("spring.zel") + " " + plan("autumn.zel"), "--json");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.rfind("{\n  \"plans\": [", 0), 0U) << r.out;
   EXPECT_NE(r.out.find("\"allocationSet\": false"), std::string::npos);
   EXPECT_NE(r.out.find("\"input\": \"October, Litter N (lb/acre)\""), std::string::npos);
   EXPECT_NE(r.err.find("--allocation"), std::string::npos);
+}
+
+// Each plan is judged against the allocation its file carries (line 14),
+// unless --allocation is given for all of them.
+TEST_F(CliCompareTest, EachPlanCarriesItsAllocation) {
+  auto lines = *readTextLines(plan("autumn.zel"));
+  lines[13] = "20";
+  ASSERT_TRUE(writeTextFile(plan("autumn.zel"), lines));
+  auto r = compare(plan("spring.zel") + " " + plan("autumn.zel"), "--json");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"allocation\": 2.5,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"allocation\": 20,"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.find("the P allocation is 0"), std::string::npos) << r.err;
+  r = compare(plan("spring.zel") + " " + plan("autumn.zel"), "--json --allocation 3");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.find("\"allocation\": 2.5,"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\"allocation\": 20,"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"allocation\": 3,"), std::string::npos) << r.out;
+}
+
+// A file name in the single-byte code page is no UTF-8: the JSON still is.
+TEST_F(CliCompareTest, JsonOfANameThatIsNoUtf8IsValid) {
+  const std::string name = "Jos\xe9.zel";
+  std::filesystem::copy_file(plan("spring.zel"), app.file("plans/" + name));
+  auto r = compare("'" + app.file("plans/" + name) + "' " + plan("autumn.zel"), "--json");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("\"name\": \"Jos\\u00e9.zel\""), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\xe9'), std::string::npos);
 }
 
 TEST_F(CliCompareTest, UsageAndPlanFailures) {

@@ -43,8 +43,9 @@ struct CliRunTest : ::testing::Test {
     ASSERT_TRUE(writeTextFile(app.file("plans/field.zel"), planFileLines(plan, "Ready")));
     app.write("soils/soilindex.txt", "BATES,B\r\n");
     // 0.875 kg/ha of P a month: Total P 9.366 lb/acre/year.
-    app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
-                                       1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+    app.write("staged/basins.sbs",
+              test::sbsFile(test::simulatedYears(
+                  test::kFewestYears, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
     app.write("staged/output.std", test::outputStd("   6.0"));
     test::writeScript(app.file("model"), "cp ../staged/basins.sbs ../staged/output.std .");
     test::writeScript(app.file("silent-model"), "exit 0");
@@ -120,6 +121,76 @@ TEST_F(CliRunTest, AnIncompleteRunWritesNoReport) {
                        "problem persists.\n"),
             std::string::npos);
   EXPECT_FALSE(app.exists("bin/output.txt"));
+}
+
+// Without --allocation the plan file's own allocation (line 14) judges it;
+// --allocation stands for it; beyond 1000 lb/acre/year, or beyond any
+// number, the option is refused before anything runs.
+TEST_F(CliRunTest, TheAllocationComesFromLine14UnlessGiven) {
+  auto lines = *readTextLines(app.file("plans/field.zel"));
+  lines[13] = "20";
+  ASSERT_TRUE(writeTextFile(app.file("plans/field.zel"), lines));
+  auto r = run("");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("Developer")),
+            "Total P: 9.37 lb/acre/year\nAllocation: 20.00 lb/acre/year\n"
+            "Verdict: within allocation (46.8% of allocation)\n");
+  EXPECT_EQ(r.err.find("the P allocation is 0"), std::string::npos) << r.err;
+  r = run("--allocation 2");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Allocation: 2.00 lb/acre/year\n"), std::string::npos) << r.out;
+  r = run("--allocation 1000");
+  EXPECT_EQ(r.status, 0) << r.err;
+
+  app.write("bin/output.txt", "earlier report");
+  for (const char* refused : {"1000.5", "1e38", "1e300", "1e400", "inf", "nan"}) {
+    SCOPED_TRACE(refused);
+    r = run(std::string("--allocation ") + refused);
+    EXPECT_EQ(r.status, 64);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("zel-cli: option --allocation takes an allocation from 0 to 1000 "
+                          "lb/acre/year, not \"" +
+                              std::string(refused) + "\"\n",
+                          0),
+              0U)
+        << r.err;
+  }
+  EXPECT_EQ(app.read("bin/output.txt"), "earlier report");
+}
+
+// Substitute models that end with status 0 after writing too little: the run
+// is incomplete (status 4), names what is wrong, and no report is left,
+// neither its own nor the one of the run before.
+TEST_F(CliRunTest, OutputCutShortIsAnIncompleteRunWithoutAnyReport) {
+  app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
+                                     16, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+  struct Case {
+    const char* name;
+    std::string script;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {"the first 80 lines",
+       "head -n 80 ../staged/basins.sbs > basins.sbs; cp ../staged/output.std .",
+       "note: basins.sbs stops in the middle of a year"},
+      {"cut at 60 KB", "head -c 61440 ../staged/basins.sbs > basins.sbs; cp ../staged/output.std .",
+       "note: basins.sbs stops in the middle of a year"},
+      {"output.std cut", "cp ../staged/basins.sbs .; head -n 300 ../staged/output.std > output.std",
+       "note: output.std stops at line 300, before its statistics line 465."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto good = run("--allocation 2");
+    ASSERT_EQ(good.status, 0) << good.err;
+    ASSERT_TRUE(app.exists("bin/output.txt"));
+    test::writeScript(app.file("cut-model"), c.script);
+    auto r = run("--allocation 2", "cut-model");
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("note: SWAT run not compete"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.told), std::string::npos) << r.err;
+    EXPECT_FALSE(app.exists("bin/output.txt"));
+  }
 }
 
 // zel-cli started in the background; its output goes to files of the app folder.

@@ -247,10 +247,11 @@ TEST_F(ResultsWindowTest, ARunShowsItsReportAndItsCurveNumber) {
 
 TEST_F(ResultsWindowTest, AnAllocationOfZeroIsFlagged) {
   zel::Plan plan = zel::test::soundPlan();
+  plan.ALLP = "0";
   const std::string path = savePlanFile("field.zel", plan);
   host.fileChoices.push_back(path);
   window->action("actionOpen")->trigger();
-  // Plan files carry no allocation: the window's 0 stays.
+  // A plan file saved without an allocation: the window's 0 stays.
   EXPECT_EQ(session.plan.ALLP, "0");
   EXPECT_TRUE(window->statusBox()->toPlainText().contains("P Allocation is 0"));
   EXPECT_FALSE(child<QLabel>(*window->resultsPanel(), "allocationNote")->isHidden());

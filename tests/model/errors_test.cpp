@@ -146,7 +146,7 @@ TEST(ModelProgram, RunsInItsCurrentFolderAndWritesBothFiles) {
   EXPECT_EQ(runProgram(folder.path()), 0);
   EXPECT_EQ(readFile(folder.path() + "/stderr.txt"), "");
   EXPECT_GE(fileLines(folder.path() + "/basins.sbs").size(), 50u);
-  EXPECT_FALSE(fs::exists(folder.path() + "/basins.sbs.part"));
+  EXPECT_EQ(writerLeftovers(folder.path()), std::vector<std::string>{});
 }
 
 TEST(ModelProgram, FailsWithAMessageAndNoHruOutputOnABadInput) {

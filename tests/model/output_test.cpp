@@ -198,15 +198,16 @@ TEST(OutputDeterminism, TheSameInputsGiveByteIdenticalOutputs) {
   EXPECT_EQ(readFile(folder.path() + "/output.std"), std);
 }
 
-// Links planted in the run's folder under the output names, or the names a
-// writer could use on the way, are replaced, never written through.
+// Links planted in the run's folder under the output names are replaced,
+// never written through; the writer's own names on the way are made
+// exclusively, so no link can stand there, and none is left behind.
 TEST(OutputLinks, TheModelNeverWritesThroughALink) {
   namespace fs = std::filesystem;
   FieldPlan plan;
   RunFolder folder(DataSource::Fixtures, plan, 2);
   const std::string outside = folder.path() + "/../outside-" + std::to_string(::getpid());
   fs::create_directories(outside);
-  const char* names[] = {"basins.sbs", "output.std", "basins.sbs.part", "output.std.part"};
+  const char* names[] = {"basins.sbs", "output.std"};
   for (const char* name : names) {
     writeFile(outside + "/" + name, "keep");
     fs::create_symlink(outside + "/" + name, folder.path() + "/" + name);
@@ -218,6 +219,7 @@ TEST(OutputLinks, TheModelNeverWritesThroughALink) {
     EXPECT_FALSE(fs::is_symlink(folder.path() + "/" + name)) << name;
     EXPECT_GT(fileLines(folder.path() + "/" + name).size(), 30u) << name;
   }
+  EXPECT_EQ(writerLeftovers(folder.path()), std::vector<std::string>{});
   fs::remove_all(outside);
 }
 

@@ -1,5 +1,7 @@
 #include "support_test_helpers.h"
 
+#include <filesystem>
+
 #include "model/inputs.h"
 
 namespace swat::test {
@@ -16,6 +18,16 @@ RunFolder::RunFolder(DataSource source, const FieldPlan& plan, int fixtureYears)
 
 Simulation simulateFolder(const std::string& folder) {
   return simulate(readInputs(folder));
+}
+
+std::vector<std::string> writerLeftovers(const std::string& folder) {
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(".basins.sbs.", 0) == 0 || name.rfind(".output.std.", 0) == 0)
+      left.push_back(name);
+  }
+  return left;
 }
 
 double totalP(const Values& v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/simulation.h"
 #include "modelfolder.h"
@@ -22,6 +23,10 @@ struct RunFolder {
 
 // Reads the folder's inputs and simulates them in-process.
 Simulation simulateFolder(const std::string& folder);
+
+// The temporary files the model's writer leaves in folder: it writes each
+// output to a hidden name of its own (".basins.sbs.XXXXXX") and renames it.
+std::vector<std::string> writerLeftovers(const std::string& folder);
 
 // Total phosphorus loss of the average year, kg/ha.
 double totalP(const Values& v);

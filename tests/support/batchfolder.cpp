@@ -38,7 +38,7 @@ void writeVersion1PlanFile(const std::string& path, const Plan& plan) {
 
 std::string writeStagedModel(const TempAppDir& app) {
   app.write("staged/basins.sbs",
-            sbsFile(simulatedYears(1, SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+            sbsFile(simulatedYears(kFewestYears, SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
   app.write("staged/output.std", outputStd("   6.0"));
   const std::string staged = app.file("staged");
   writeScript(app.file("model"), "cp '" + staged + "/basins.sbs' '" + staged +

@@ -61,16 +61,31 @@ inline std::string sbsFile(const std::vector<std::string>& rows, const std::stri
   return s + last + "\r\n";
 }
 
-inline std::string sbsFile(const std::vector<SbsRow>& rows) {
-  std::vector<std::string> lines;
-  for (const auto& r : rows) lines.push_back(sbsLine(r));
-  return sbsFile(lines, sbsLine(SbsRow{1, 9999, 9999, 9999, 9999, 9999, 9999, 9999}));
+// The line of the averages that closes basins.sbs: its month field holds the
+// number of years. Its figures are large, so a sum that took them would show.
+inline std::string averagesLine(int years) {
+  return sbsLine(SbsRow{static_cast<double>(years), 9999, 9999, 9999, 9999, 9999, 9999, 9999});
 }
 
-// `years` years of months 1–12 with the same row each month (month set per
-// line), then year lines (month 13+ holding a year) until there are at
-// least `atLeast` processed lines.
-inline std::vector<SbsRow> simulatedYears(int years, const SbsRow& each, std::size_t atLeast = 40) {
+// The rows, closed by the averages line of as many years as they hold year
+// lines (month field above 12).
+inline std::string sbsFile(const std::vector<SbsRow>& rows) {
+  std::vector<std::string> lines;
+  int years = 0;
+  for (const auto& r : rows) {
+    lines.push_back(sbsLine(r));
+    if (r.month > 12) ++years;
+  }
+  return sbsFile(lines, averagesLine(years));
+}
+
+// The fewest whole years that make the 50 lines a complete basins.sbs needs.
+inline constexpr int kFewestYears = 4;
+
+// `years` years as the model writes them: months 1–12 alike (month set per
+// line), then the year's line (month field the year, from 1990, holding the
+// twelve months' sums).
+inline std::vector<SbsRow> simulatedYears(int years, const SbsRow& each) {
   std::vector<SbsRow> rows;
   for (int y = 0; y < years; ++y) {
     for (int m = 1; m <= 12; ++m) {
@@ -78,9 +93,15 @@ inline std::vector<SbsRow> simulatedYears(int years, const SbsRow& each, std::si
       r.month = m;
       rows.push_back(r);
     }
+    rows.push_back(SbsRow{1990.0 + y, 12 * each.precip, 12 * each.runoff, 12 * each.sediment,
+                          12 * each.orgp, 12 * each.sedp, 12 * each.solp, each.biomass});
   }
-  while (rows.size() < atLeast) rows.push_back(SbsRow{1990, 5000, 5000, 5000, 50, 50, 50, 50});
   return rows;
+}
+
+// Where month m (1–12) of year y (from 0) lies among the rows of simulatedYears.
+inline std::size_t monthRowIndex(int y, int m) {
+  return static_cast<std::size_t>(y * 13 + m - 1);
 }
 
 // output.std of `lines` lines whose line 465 holds hayField at 153–158.

@@ -115,6 +115,8 @@ class BatchConsole : public Host {
 int batchStatus(const BatchResult& r) {
   if (r.cancelled) return kInterrupted;
   if (r.integrityFailed > 0) return kIntegrityFailed;
+  // Reports that could not be written: the folder's fault, not the plans'.
+  if (r.filesNotWritten > 0) return kFileError;
   if (r.incompleteRuns > 0) return kIncompleteRun;
   if (r.errorFiles > 0 || r.noOutput > 0) return kPlanFailed;
   return kDone;
@@ -180,6 +182,7 @@ int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
   if (!result.cancelled) std::printf("%s\n", kBatchCompleteText);
   std::printf("Reports written: %d, error files: %d, skipped: %d, incomplete: %d", result.reports,
               result.errorFiles, result.skipped, result.noOutput);
+  if (result.filesNotWritten > 0) std::printf(", not written: %d", result.filesNotWritten);
   if (result.notRun > 0) std::printf(", not run: %d", result.notRun);
   std::printf("\n");
   printOptionsInForce(args);

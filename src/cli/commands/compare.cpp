@@ -34,7 +34,11 @@ int compareCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
     return kUsageError;
   }
   std::vector<ComparedPlan> plans;
-  for (const auto& path : args.args) plans.push_back(comparedPlanFromFile(path, session.plan.ALLP));
+  for (const auto& path : args.args) {
+    plans.push_back(comparedPlanFromFile(path, session.plan.ALLP));
+    // A given allocation stands for every plan, whatever its file carries.
+    if (session.allocationGiven) plans.back().plan.ALLP = *session.allocationGiven;
+  }
 
   // --workdir names the folder the plans' working folders go in; else a
   // temporary folder holds them for the comparison's time.
@@ -45,11 +49,14 @@ int compareCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   const std::string out = args.json ? comparisonJson(plans) : comparisonTable(plans);
   std::fputs(out.c_str(), stdout);
   std::fflush(stdout);
-  if (reportAllocation(session.plan) < 0.001F)
+  bool allocationMissing = false;
+  for (const auto& p : plans)
+    allocationMissing = allocationMissing || reportAllocation(p.plan) < 0.001F;
+  if (allocationMissing)
     std::fprintf(stderr,
-                 "zel-cli: note: the P allocation is 0 (plan files do not carry it), so the "
-                 "verdicts compare Total P with 0.0001; give the field's allocation with "
-                 "--allocation\n");
+                 "zel-cli: note: the P allocation is 0 (neither --allocation nor line 14 of the "
+                 "plan file gives one), so the verdicts compare Total P with 0.0001; give the "
+                 "field's allocation with --allocation\n");
   return exitStatus(plans);
 }
 

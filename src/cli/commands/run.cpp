@@ -43,6 +43,7 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   PosixProcessControl processes;
   RunResult r = runswat(session, host, processes, reportPath);
   if (r.integrity > 0) return kIntegrityFailed;
+  if (r.earlierFileStuck) return kFileError;
   if (r.checks != 0 || r.writersFailed || r.workFolderFailed) return kPlanFailed;
   if (r.cancelled) {
     Host& planner = host;
@@ -57,9 +58,9 @@ int runCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   std::fflush(stdout);
   if (!allocationSet(r.figures))
     std::fprintf(stderr,
-                 "zel-cli: note: the P allocation is 0 (plan files do not carry it), so the "
-                 "verdict compares Total P with 0.0001; give the field's allocation with "
-                 "--allocation\n");
+                 "zel-cli: note: the P allocation is 0 (neither --allocation nor line 14 of the "
+                 "plan file gives one), so the verdict compares Total P with 0.0001; give the "
+                 "field's allocation with --allocation\n");
   return kDone;
 }
 

@@ -1,5 +1,6 @@
 #include "core/app/installation.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -16,9 +17,19 @@ std::string userWorkFolder(const std::string& dataHome) {
   return dataHome + "/zel";
 }
 
-void chooseWorkFolder(Session& session, const std::string& dataHome) {
-  if (session.workDir.empty() && isInstalledAppDir(session.appDir))
-    session.workDir = userWorkFolder(dataHome);
+bool userHomeKnown() {
+  for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+    const char* value = std::getenv(name);
+    if (value && value[0] == '/') return true;
+  }
+  return false;
+}
+
+bool chooseWorkFolder(Session& session, const std::string& dataHome) {
+  if (!session.workDir.empty() || !isInstalledAppDir(session.appDir)) return true;
+  if (dataHome.empty() || dataHome.front() != '/') return false;
+  session.workDir = userWorkFolder(dataHome);
+  return true;
 }
 
 }  // namespace zel

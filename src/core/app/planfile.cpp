@@ -75,7 +75,9 @@ std::optional<ParsedPlan> parsePlanLines(const std::vector<std::string>& lines, 
     p.months[m].hay = toNumber(hay) != 0.0 ? 1 : 0;
     for (std::size_t k = 0; k < 5; ++k) p.months[m].*kMonthTexts[k] = at(first + 1 + k);
   }
-  p.ALLP = current.ALLP;
+  // The allocation the file carries, when it is a positive number; else the current one.
+  const std::string& carried = at(14);
+  p.ALLP = isNumeric(carried) && toNumber(carried) > 0 ? carried : current.ALLP;
 
   parsed.version1 = holdsOne(at(12)) || holdsOne(at(11));
   if (parsed.version1) {
@@ -124,6 +126,7 @@ bool loadplan(Session& session, Host& host, const std::string& path) {
     return false;
   }
   session.plan = parsed->plan;
+  if (session.allocationGiven) session.plan.ALLP = *session.allocationGiven;
   host.planChanged();
   std::string note;
   if (parsed->version1) {
@@ -143,6 +146,7 @@ bool loadBatchPlan(Session& session, const std::string& path, std::string* error
   auto parsed = parsePlanLines(*lines, session.plan, PlanLoadMode::Batch, error);
   if (!parsed) return false;
   session.plan = parsed->plan;
+  if (session.allocationGiven) session.plan.ALLP = *session.allocationGiven;
   return true;
 }
 

@@ -18,7 +18,8 @@ enum class PlanLoadMode {
 
 // A plan file read whole, before anything of the current plan is changed.
 struct ParsedPlan {
-  Plan plan;                // every field from the file but ALLP, which stays the current one
+  Plan plan;                // every field from the file; ALLP from line 14 when that is a
+                            // positive number, else the current one
   bool version1 = false;    // an older file, converted
   std::string versionText;  // line 94, or "Version 1.X"
 };
@@ -32,8 +33,8 @@ std::optional<ParsedPlan> parsePlanLines(const std::vector<std::string>& lines, 
 std::vector<std::string> planFileLines(const Plan& plan, const std::string& status);
 
 // Reads the plan file at path into the session's plan as the Load command
-// does. On any failure an error box names the file and the problem and the
-// plan stays as it was. True when the plan was loaded.
+// does (an allocation the session was given stays in force). On any failure an error box names the
+// file and the problem and the plan stays as it was. True when the plan was loaded.
 bool loadplan(Session& session, Host& host, const std::string& path);
 
 // The batch run's loader: the same file layout, no message, no status.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/base/plan.h"
@@ -17,6 +18,9 @@ struct Session {
   // integrity check expects: zel and zel-cli hand in the one their build
   // wrote; empty: no list passes.
   std::string expectedListChecksum;
+  // An allocation that every plan loaded is judged against, whatever its
+  // file carries on line 14 (zel-cli --allocation); none: the file's.
+  std::optional<std::string> allocationGiven;
   // A model program to start instead of bin/swat2000.exe (zel-cli --model).
   std::string modelOverride;
   // Seconds the model may run before it is ended (zel-cli --timeout); 0: no limit.

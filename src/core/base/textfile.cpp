@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -120,6 +121,27 @@ std::string fromCp1252(std::string_view bytes) {
   return out;
 }
 
+namespace {
+
+// The user's file-creation mask, read where the system shows it without
+// changing it (threads of a batch write files at the same time); else set
+// and put back at once.
+mode_t creationMask() {
+  if (auto lines = readRawLines("/proc/self/status")) {
+    for (const std::string& line : *lines) {
+      if (line.rfind("Umask:", 0) != 0) continue;
+      char* end = nullptr;
+      const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+      if (end != line.c_str() + 6) return static_cast<mode_t>(mask & 0777);
+    }
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
+}  // namespace
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes, std::string* error,
                      bool durable) {
   std::filesystem::path target(path);
@@ -146,8 +168,9 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes, std::strin
   std::string tmp(name.data());
   bool ok = writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
   if (!ok) setError(error, path);
-  // The replacement keeps the mode of the file it replaces.
-  if (ok) ::fchmod(fd, existed ? (old.st_mode & 07777) : 0644);
+  // The replacement keeps the mode of the file it replaces; a new file gets
+  // what the user's umask allows, as any file the user creates.
+  if (ok) ::fchmod(fd, existed ? (old.st_mode & 07777) : (0666 & ~creationMask()));
   if (::close(fd) != 0 && ok) {
     setError(error, path);
     ok = false;

@@ -18,7 +18,8 @@ std::string fromCp1252(std::string_view bytes);
 // name of our own beside path (created exclusively, never through a link)
 // that is then renamed over path. So a link planted at path is replaced and
 // never followed, and a failure (a full disk) leaves the earlier file whole.
-// The new file keeps the mode of the file it replaces (0644 when new); a
+// The new file keeps the mode of the file it replaces (when new, 0666 less
+// the user's umask); a
 // read-only file is refused. durable: on disk before it replaces the old one
 // (a planner's file); files a run rewrites anyway skip that. Returns false
 // and fills *error when it fails.

@@ -2,9 +2,20 @@
 
 #include "core/checks/fieldrules.h"
 #include "core/checks/monthwalk.h"
+#include "core/checks/rangerules.h"
 #include "core/checks/yearrules.h"
 
 namespace zel {
+namespace {
+
+// The range checks follow the defined ones: a plan they refuse would have
+// been refused later by a writer or the model.
+std::string rangeError(const Plan& plan) {
+  auto problem = firstRangeProblem(plan);
+  return problem ? problem->message : std::string();
+}
+
+}  // namespace
 
 int checkentries(Plan& plan, Host& host) {
   host.setStatus("Checking Entries");
@@ -19,6 +30,7 @@ int checkentries(Plan& plan, Host& host) {
       std::string warning = commercialPhosphorusWarning(plan, walk.commercialP);
       if (!warning.empty()) host.message(warning);
     }
+    if (error.empty()) error = rangeError(plan);
   }
   if (!error.empty()) host.message(error, Icon::Critical);
   const int result = error.empty() ? 0 : 1;
@@ -30,7 +42,9 @@ std::string checkbatch(Plan& plan) {
   std::string error = applyFieldRules(plan, nullptr);
   if (!error.empty()) return error;
   // Batch keeps no totals, so neither the nitrogen nor the phosphorus rule runs.
-  return walkMonths(plan, MonthWalk::Reduced).error;
+  error = walkMonths(plan, MonthWalk::Reduced).error;
+  if (!error.empty()) return error;
+  return rangeError(plan);
 }
 
 }  // namespace zel

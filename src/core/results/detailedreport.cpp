@@ -66,10 +66,7 @@ class MonthlyTable {
 bool detailedreport(const Session& session, Host& host, Clock& clock, RunRecord& record,
                     const std::string& reportPath, ReportFigures* figures) {
   const float allocation = reportAllocation(session.plan);
-  // A run in a working folder of its own leaves its table there, beside its
-  // output, so that runs side by side never share one.
-  MonthlyTable table(session.workDir.empty() ? session.appDir + "/monthly.txt"
-                                             : session.inWork("monthly.txt"));
+  MonthlyTable table(monthlyTablePath(session));
   const LineHook hook = [&table](const SbsLine& line) { table.add(line); };
   bool tableOk = true;
   auto results = readswatoutput(

@@ -12,4 +12,8 @@ std::string monthlyRow(const SbsLine& l) {
          FixedField(l.biomass * 0.75, "000.000");
 }
 
+std::string monthlyTablePath(const Session& session) {
+  return session.workDir.empty() ? session.appDir + "/monthly.txt" : session.inWork("monthly.txt");
+}
+
 }  // namespace zel

@@ -9,10 +9,14 @@
 #include "core/base/choices.h"
 #include "core/base/numeric.h"
 #include "core/base/textfile.h"
+#include "core/results/outputchecks.h"
 #include "core/swatin/soilindex.h"
 
 namespace zel {
 namespace {
+
+// The one dataset whose output.std has a known place for the harvest.
+constexpr const char* kHayDataset = "Radidavo 75-90";
 
 // The model writes single-byte text: a character is a byte, and positions
 // count from 1 within the line, without its line end.
@@ -110,8 +114,20 @@ bool usable(const SwatResults& r) {
   return true;
 }
 
+// A line of basins.sbs that is cut short or holds a field that is not a number.
+std::string sbsLineUnreadable(std::size_t number) {
+  return "line " + std::to_string(number) +
+         " of basins.sbs is cut short or holds a field that is not a number.";
+}
+
 std::optional<SwatResults> incomplete(Host& host) {
   host.message(kIncompleteRunMessage);
+  return std::nullopt;
+}
+
+// The incomplete-run message with what was wrong with the output.
+std::optional<SwatResults> incomplete(Host& host, const std::string& cause) {
+  host.message(std::string(kIncompleteRunMessage) + "\n\n" + cause);
   return std::nullopt;
 }
 
@@ -132,7 +148,7 @@ std::optional<SwatResults> readswatoutput(const Session& session, Host& host, co
                                           const RunRecord::SoilGroup* known) {
   SwatResults r;
   // Only this dataset's model output has a known place for the harvest.
-  if (session.options.SIMTYPE == "Radidavo 75-90")
+  if (session.options.SIMTYPE == kHayDataset)
     r.hayHarvest = readHayHarvest(session.inWork("output.std"));
   // The group the run's writer found, when it found one for this soil; else
   // the index is read (an unreadable index has told the planner itself, and a
@@ -158,9 +174,19 @@ std::optional<SwatResults> readswatoutput(const Session& session, Host& host, co
   parsed.reserve(n - kHeadingLines - 1);
   for (std::size_t i = kHeadingLines; i + 1 < n; ++i) {
     auto l = parseLine(lines[i]);
-    if (!l) return incomplete(host);
+    if (!l) return incomplete(host, sbsLineUnreadable(i + 1));
     if (int m = calendarMonth(l->month)) accumulate(r, *l, m);
     parsed.push_back(*l);
+  }
+  if (std::string fault = sbsFault(parsed, parseLine(lines[n - 1]), kHeadingLines + 1);
+      !fault.empty())
+    return incomplete(host, fault);
+  if (session.options.SIMTYPE == kHayDataset) {
+    const std::string fault =
+        outputStdFault(session.inWork("output.std"), kHayLine, kHay.first - 1 + kHay.width);
+    if (!fault.empty()) return incomplete(host, fault);
+    if (r.hayHarvest && *r.hayHarvest < 0)
+      return incomplete(host, "output.std gives a negative harvested yield.");
   }
   if (!usable(r)) return incomplete(host);
   if (hook)

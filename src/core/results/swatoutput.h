@@ -34,10 +34,13 @@ using LineHook = std::function<void(const SbsLine&)>;
 // be there and before its lines are counted; when it returns false the
 // reading stops quietly (the callback has told the planner). An incomplete
 // run — basins.sbs missing, under 50 lines, a line whose fields are short or
-// not numbers, a calendar month without a line — shows the incomplete-run
-// message and yields nothing. The hook sees lines only once all of them have
-// been found sound. known: the group the run's management writer found, when
-// it found one for this soil (else the soil index is read).
+// not numbers, output without the model's whole structure or with a negative
+// figure (sbsFault), an output.std of "Radidavo 75-90" cut before its
+// statistics line (outputStdFault) — shows the incomplete-run message, with
+// the cause when it is not one of the first two, and yields nothing. The hook
+// sees lines only once all of them have been found sound.
+// known: the group the run's management writer found, when it found one for
+// this soil (else the soil index is read).
 std::optional<SwatResults> readswatoutput(const Session& session, Host& host,
                                           const LineHook* hook = nullptr,
                                           const std::function<bool()>& beforeCounting = {},

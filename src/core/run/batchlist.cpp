@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace zel {
@@ -34,7 +35,10 @@ FolderListing listBatchFolder(const std::string& folder, std::size_t limit) {
 }
 
 bool isBatchPlanName(const std::string& name) {
-  return name.size() >= 3 && name.compare(name.size() - 3, 3, "zel") == 0;
+  // ".zel" whole: "hazel" and "h.zel" would both report into h.out.
+  constexpr std::string_view kExtension = ".zel";
+  return name.size() >= kExtension.size() &&
+         name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
 }
 
 std::string batchOutputPath(const std::string& planPath) {

@@ -20,11 +20,12 @@ struct FolderListing {
 // Beyond limit names the rest are left out and only counted.
 FolderListing listBatchFolder(const std::string& folder, std::size_t limit = kBatchListLimit);
 
-// A name is run as a plan when its last three characters are exactly "zel".
+// A name is run as a plan when it ends in exactly ".zel" (lower case), so
+// that no two plans of a folder write one report.
 bool isBatchPlanName(const std::string& name);
 
-// The plan's report path: the name without its last four characters, then
-// ".out". Only the file's name is cut: "zel" in a folder gives ".out" there.
+// The plan's report path: the name without its last four characters (its
+// ".zel"), then ".out". Only the file's name is cut.
 std::string batchOutputPath(const std::string& planPath);
 
 }  // namespace zel

@@ -16,10 +16,14 @@
 namespace zel {
 namespace {
 
-void writeErrorFile(Host& host, Clock& clock, const std::string& path, const std::string& problem) {
+// The two-line error file; when it cannot be written the planner is told and
+// the plan counts as one whose file is missing, not as an error file.
+BatchPlanOutcome writeErrorFile(Host& host, Clock& clock, const std::string& path, const std::string& problem) {
   std::string error;
-  if (!writeTextFile(path, {batchErrorLine(clock.now()), problem}, &error))
-    host.message("The error file cannot be written: " + error, Icon::Critical);
+  if (writeTextFile(path, {batchErrorLine(clock.now()), problem}, &error))
+    return BatchPlanOutcome::ErrorFile;
+  host.message("The error file cannot be written: " + error, Icon::Critical);
+  return BatchPlanOutcome::FileNotWritten;
 }
 
 // Writers, model and report, with bin held from the first write to the report.
@@ -29,8 +33,13 @@ BatchPlanOutcome runmodel(Session& session, Host& host, ProcessControl& processe
       runModelAndReport(session, host, processes, outputPath, /*showStatus=*/false, clock);
   if (record) *record = r.record;
   if (r.cancelled) return BatchPlanOutcome::Cancelled;
+  if (r.earlierFileStuck) return BatchPlanOutcome::FileNotWritten;
   if (r.writersFailed || r.workFolderFailed) return BatchPlanOutcome::WritersStopped;
-  return r.reportWritten ? BatchPlanOutcome::Reported : BatchPlanOutcome::NoReport;
+  if (r.reportWritten) return BatchPlanOutcome::Reported;
+  // A model that succeeded with whole output and still no report: the report
+  // file could not be written (the report has told the planner).
+  const bool reportFailed = r.model.succeeded() && !r.incompleteRun;
+  return reportFailed ? BatchPlanOutcome::FileNotWritten : BatchPlanOutcome::NoReport;
 }
 
 // The output of a plan is newer than the plan: a resumed batch leaves it.
@@ -83,6 +92,10 @@ void tallyBatchOutcome(BatchResult& result, BatchPlanOutcome outcome) {
       break;
     case BatchPlanOutcome::NoReport:
       ++result.incompleteRuns;
+      ++result.noOutput;
+      break;
+    case BatchPlanOutcome::FileNotWritten:
+      ++result.filesNotWritten;
       ++result.noOutput;
       break;
     case BatchPlanOutcome::Cancelled:
@@ -153,10 +166,7 @@ BatchPlanOutcome runbatchplan(Session& session, Host& host, ProcessControl& proc
   const std::string problem = checkbatch(session.plan);
   // The check empties month entries of blanks; the window shows the plan as run.
   if (session.plan.months != monthsBefore) host.planChanged();
-  if (!problem.empty()) {
-    writeErrorFile(host, clock, outputPath, problem);
-    return BatchPlanOutcome::ErrorFile;
-  }
+  if (!problem.empty()) return writeErrorFile(host, clock, outputPath, problem);
   const int integrity = session.options.integrityCheckOn ? checkintegrity(session, host) : 0;
   // The batch's own progress text stays in the status box.
   host.setStatus(saved);
@@ -173,8 +183,7 @@ BatchPlanOutcome runbatchfile(Session& session, Host& host, ProcessControl& proc
     return runbatchplan(session, host, processes, outputPath, clock, record);
   }
   // A file that is no readable plan is told in its own output file.
-  writeErrorFile(host, clock, outputPath, "The plan file cannot be loaded: " + error);
-  return BatchPlanOutcome::ErrorFile;
+  return writeErrorFile(host, clock, outputPath, "The plan file cannot be loaded: " + error);
 }
 
 BatchResult runfolder(Session& session, Host& host, ProcessControl& processes,

@@ -27,6 +27,7 @@ enum class BatchPlanOutcome {
   Cancelled,        // the wait for another run on bin was given up: no file, the batch stops
   NoReport,         // the model ran but its output was incomplete: no report
   Reported,         // the report was written
+  FileNotWritten,   // the report or the error file could not be written
 };
 
 // Hooks of whoever shows the batch's progress; both may be empty.
@@ -50,8 +51,10 @@ struct BatchResult {
   int integrityFailed = 0;  // plans stopped by the integrity check
   int incompleteRuns = 0;   // plans whose model run left no usable output
   int notRun = 0;           // plans of the list not reached: the batch was stopped
+  int filesNotWritten = 0;  // plans whose report or error file could not be written
   // Plans that were run and left no file at all (integrity, writers, an
-  // incomplete model run, a working folder that could not be prepared).
+  // incomplete model run, a working folder that could not be prepared, a
+  // file that could not be written).
   int noOutput = 0;
   // The curve number of the last plan, in list order, whose run chose one;
   // empty when none did.

@@ -8,6 +8,7 @@
 
 #include "core/app/planfile.h"
 #include "core/base/choices.h"
+#include "core/base/jsontext.h"
 #include "core/checks/formchecker.h"
 #include "core/integrity/checkintegrity.h"
 #include "core/results/figuretext.h"
@@ -131,38 +132,6 @@ std::string padRight(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
 
-std::string jsonText(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  return out + "\"";
-}
-
 std::string jsonNumber(double v) {
   if (!std::isfinite(v)) return "null";
   char buf[32];
@@ -235,16 +204,16 @@ std::string comparisonJson(const std::vector<ComparedPlan>& plans) {
     const ComparedPlan& p = plans[i];
     const ReportFigures& f = p.figures;
     out += i ? ",\n    {" : "\n    {";
-    out += "\"name\": " + jsonText(p.name) + ", \"path\": " + jsonText(p.path);
+    out += "\"name\": " + jsonString(p.name) + ", \"path\": " + jsonString(p.path);
     out += ", \"ok\": " + std::string(p.ok() ? "true" : "false");
-    out += ", \"problem\": " + jsonText(p.problem);
+    out += ", \"problem\": " + jsonString(p.problem);
     if (p.ok()) {
       out += ", \"totalP\": " + jsonNumber(f.totalP);
       out += ", \"allocation\": " + jsonNumber(allocationSet(f) ? f.allocation : 0.0);
       out += ", \"allocationSet\": " + std::string(allocationSet(f) ? "true" : "false");
       out += ", \"exceeded\": " + std::string(exceeded(f) ? "true" : "false");
       out += ", \"sharePercent\": " + jsonNumber(f.pct + 100.0);
-      out += ", \"verdict\": " + jsonText(verdictWords(f));
+      out += ", \"verdict\": " + jsonString(verdictWords(f));
       out += ", \"annual\": {\"precip\": " + jsonNumber(f.annualPrecip) +
              ", \"runoff\": " + jsonNumber(f.annualRunoff) +
              ", \"sediment\": " + jsonNumber(f.annualSediment) +
@@ -261,9 +230,9 @@ std::string comparisonJson(const std::vector<ComparedPlan>& plans) {
   const auto diffs = differences(plans);
   for (std::size_t i = 0; i < diffs.size(); ++i) {
     out += i ? ",\n    " : "\n    ";
-    out += "{\"input\": " + jsonText(diffs[i].first) + ", \"values\": [";
+    out += "{\"input\": " + jsonString(diffs[i].first) + ", \"values\": [";
     for (std::size_t k = 0; k < diffs[i].second.size(); ++k)
-      out += (k ? ", " : "") + jsonText(diffs[i].second[k]);
+      out += (k ? ", " : "") + jsonString(diffs[i].second[k]);
     out += "]}";
   }
   out += diffs.empty() ? "]\n}\n" : "\n  ]\n}\n";

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/base/trim.h"
 #include "core/checks/formchecker.h"
 #include "core/integrity/checkintegrity.h"
 #include "core/results/detailedreport.h"
+#include "core/results/monthlytable.h"
 #include "core/results/summaryreport.h"
 #include "core/results/swatoutput.h"
 #include "core/run/binlock.h"
@@ -34,6 +36,18 @@ std::string lastLines(const std::string& text, std::size_t count, std::size_t ma
   tail = std::string(trimmed(tail, "\r\n"));
   if (tail.size() > maxChars) tail = "..." + tail.substr(tail.size() - maxChars);
   return tail;
+}
+
+// Removes a file (or a link) an earlier run left; a folder of that name is
+// left alone and counts as not removed. True when nothing is left.
+bool removeEarlierFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(path, ec).type();
+  if (type == fs::file_type::not_found) return true;
+  if (type == fs::file_type::directory) return false;
+  fs::remove(path, ec);
+  return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
 }
 
 }  // namespace
@@ -105,22 +119,25 @@ RunResult runModelAndReport(Session& session, Host& host, ProcessControl& proces
   if (!session.workDir.empty() && !prepareWorkFolder(session, session.workDir, &error))
     return folderFailed(error);
 
+  // Neither the model's output nor a report or table of an earlier run may
+  // remain to pass for this run's when it does not finish.
+  std::vector<std::string> earlier;
+  for (const char* name : kModelOutputs) earlier.push_back(session.inWork(name));
+  earlier.push_back(reportPath);
+  earlier.push_back(monthlyTablePath(session));
+  for (const std::string& path : earlier) {
+    if (removeEarlierFile(path)) continue;
+    host.message(
+        "The earlier file " + path + " cannot be removed. The run is stopped before the model.",
+        Icon::Critical);
+    result.earlierFileStuck = true;
+    return result;
+  }
+
   // A writer that stopped the run has told the planner why; no model, no report.
   if (!writeModelInputs(session, host, clock, result.record, showStatus)) {
     result.writersFailed = true;
     return result;
-  }
-
-  for (const char* name : kModelOutputs) {
-    const std::string path = session.inWork(name);
-    std::filesystem::remove(path, ec);
-    if (std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
-      host.message("The model's earlier output " + path +
-                       " cannot be removed. The run is stopped before the model.",
-                   Icon::Critical);
-      result.writersFailed = true;
-      return result;
-    }
   }
 
   if (showStatus) host.setStatus("Wait one Moment, SWAT Running");

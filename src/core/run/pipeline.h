@@ -36,6 +36,9 @@ struct RunResult {
 
   // The working folder could not be prepared: no writer, no model.
   bool workFolderFailed = false;
+  // A file of an earlier run (the report, monthly.txt, the model's output)
+  // could not be removed: no writer, no model.
+  bool earlierFileStuck = false;
 };
 
 // The path of the model program: the override when one is set, else bin/swat2000.exe.

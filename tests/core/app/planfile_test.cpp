@@ -11,6 +11,7 @@
 
 #include "core/base/textfile.h"
 #include "support/fakehost.h"
+#include "support/fiforescue.h"
 #include "support/tempdir.h"
 
 namespace zel {
@@ -56,7 +57,7 @@ std::vector<std::string> version1Lines(const std::string& stp) {
   return lines;
 }
 
-TEST(PlanFile, SaveAndLoadRestoreEveryFieldButAllocationAndStatus) {
+TEST(PlanFile, SaveAndLoadRestoreEveryFieldButStatus) {
   test::TempDir dir;
   test::FakeHost host;
   Plan saved = filledPlan();
@@ -65,15 +66,56 @@ TEST(PlanFile, SaveAndLoadRestoreEveryFieldButAllocationAndStatus) {
   EXPECT_EQ(bytes.substr(0, 13), "Jos\xE9 M\xFCller\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 14), "Version 2.0 \r\n");
 
+  // The allocation the file carries replaces the one on the window.
   Session s;
   s.plan.ALLP = "9";
   ASSERT_TRUE(loadplan(s, host, dir.file("north40.zel")));
-  Plan expected = saved;
-  expected.ALLP = "9";
-  EXPECT_EQ(s.plan, expected);
+  EXPECT_EQ(s.plan, saved);
   EXPECT_EQ(host.status(), "Load Complete Version 2.0 ---");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(host.planChanges, 1);
+}
+
+// Line 14 carries the allocation the plan was saved with. Loading takes it
+// when it is a number above 0, so one field's plan is never judged against
+// another's allocation; anything else keeps the current one. An allocation
+// the session was given (zel-cli --allocation) stands whatever the file says.
+TEST(PlanFile, LoadingTakesAPositiveAllocationFromLine14) {
+  test::TempDir dir;
+  struct Case {
+    std::string line14;
+    std::string loaded;
+  };
+  const std::vector<Case> cases = {
+      {"2.5", "2.5"}, {" 4 ", " 4 "}, {"1e3", "1e3"}, {"5000", "5000"},  // the checks refuse it
+      {"0", "9"},     {"-3", "9"},    {"", "9"},      {"abc", "9"},     {"1e400", "9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line14);
+    auto lines = planFileLines(filledPlan(), "status");
+    lines[13] = c.line14;
+    ASSERT_TRUE(writeTextFile(dir.file("p.zel"), lines));
+    for (bool batch : {false, true}) {
+      Session s;
+      s.plan.ALLP = "9";
+      test::FakeHost host;
+      ASSERT_TRUE(batch ? loadBatchPlan(s, dir.file("p.zel"), nullptr)
+                        : loadplan(s, host, dir.file("p.zel")));
+      EXPECT_EQ(s.plan.ALLP, c.loaded);
+      s.allocationGiven = "7";
+      ASSERT_TRUE(batch ? loadBatchPlan(s, dir.file("p.zel"), nullptr)
+                        : loadplan(s, host, dir.file("p.zel")));
+      EXPECT_EQ(s.plan.ALLP, "7");
+    }
+  }
+  // A version 1.X file carries its line 14 the same way.
+  auto old = version1Lines("100");
+  old[13] = "3";
+  ASSERT_TRUE(writeTextFile(dir.file("old.zel"), old));
+  Session s;
+  test::FakeHost host;
+  ASSERT_TRUE(loadplan(s, host, dir.file("old.zel")));
+  EXPECT_EQ(s.plan.ALLP, "3");
 }
 
 TEST(PlanFile, LayoutOfTheLines) {
@@ -334,20 +376,14 @@ TEST(PlanFile, SavingOverAReadOnlyFileIsRefused) {
 TEST(PlanFile, AFifoNamedLikeAPlanIsNoPlan) {
   test::TempDir dir;
   ASSERT_EQ(::mkfifo(dir.file("pipe.zel").c_str(), 0644), 0);
-  std::thread rescue([&] {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    int fd = ::open(dir.file("pipe.zel").c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-  });
+  test::FifoRescue rescue(dir.file("pipe.zel"));
   test::FakeHost host;
   Session s;
-  const auto t0 = std::chrono::steady_clock::now();
   EXPECT_FALSE(loadplan(s, host, dir.file("pipe.zel")));
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
+  EXPECT_FALSE(rescue.finish()) << "the load waited for a writer";
   EXPECT_EQ(host.messageTexts(),
             std::vector<std::string>{"The plan file " + dir.file("pipe.zel") +
                                      " cannot be loaded: the file cannot be opened"});
-  rescue.join();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/app/planfile.h"
 #include "core/results/swatoutput.h"
 #include "core/swatin/modelfile.h"
+#include "support/fiforescue.h"
 #include "support/tempdir.h"
 
 namespace zel {
@@ -185,23 +186,44 @@ TEST(TextFile, EveryByteButLineEndsSurvivesARoundTrip) {
   EXPECT_EQ(dir.read("b.txt"), dir.read("a.txt"));
 }
 
+// A file the program creates gets what the user's umask allows, as any file
+// the user makes (a report names its owner: under 077 nobody else reads it);
+// a file it replaces keeps its own mode whatever the umask.
+TEST(TextFile, ANewFileHonoursTheUmask) {
+  test::TempDir dir;
+  dir.write("kept.txt", "old");
+  ASSERT_EQ(::chmod(dir.file("kept.txt").c_str(), 0640), 0);
+  struct Case {
+    mode_t mask;
+    mode_t mode;
+  };
+  for (const Case c : {Case{077, 0600}, Case{022, 0644}, Case{002, 0664}, Case{0, 0666}}) {
+    SCOPED_TRACE(c.mask);
+    const std::string path = dir.file("new-" + std::to_string(c.mask) + ".txt");
+    const mode_t before = ::umask(c.mask);
+    const bool written = writeTextFile(path, {"x"});
+    const bool rewritten = writeTextFile(dir.file("kept.txt"), {"y"});
+    ::umask(before);
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(rewritten);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.mode);
+    ASSERT_EQ(::stat(dir.file("kept.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640U);
+  }
+}
+
 // A FIFO (or a device) named like a file is not opened for reading: the read
 // fails at once instead of waiting for a writer that never comes.
 TEST(TextFile, AFifoIsNoFileToRead) {
   test::TempDir dir;
   ASSERT_EQ(::mkfifo(dir.file("plan.zel").c_str(), 0644), 0);
-  // Should the read block after all, a writer comes after two seconds to free it.
-  std::thread rescue([&] {
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    int fd = ::open(dir.file("plan.zel").c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-  });
-  const auto t0 = std::chrono::steady_clock::now();
+  test::FifoRescue rescue(dir.file("plan.zel"));
   EXPECT_FALSE(readTextLines(dir.file("plan.zel")));
   EXPECT_FALSE(readFileBytes(dir.file("plan.zel")));
   EXPECT_FALSE(readTextLines("/dev/zero"));
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(1));
-  rescue.join();
+  EXPECT_FALSE(rescue.finish()) << "the read waited for a writer";
 }
 
 TEST(TextFile, ReadsOnlyTheLinesAsked) {

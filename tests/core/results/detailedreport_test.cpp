@@ -61,8 +61,9 @@ TEST_F(DetailedReportTest, WhatDiffersFromTheSummary) {
 
 TEST_F(DetailedReportTest, MonthRowColumns) {
   session.plan.months[4] = MonthRow{1, "9.9", "999", "888", "777", "666"};
-  auto rows = test::simulatedYears(1, everyMonth());
-  rows[4] = test::SbsRow{5, 25375, 2537, 2240, 500, 300, 319, 29};
+  auto rows = test::simulatedYears(test::kFewestYears, everyMonth());
+  for (int y = 0; y < test::kFewestYears; ++y)
+    rows[test::monthRowIndex(y, 5)] = test::SbsRow{5, 25375, 2537, 2240, 500, 300, 319, 29};
   writeModelOutput(rows);
   ASSERT_TRUE(detailedreport(session, host, clock, record, reportPath()));
   const std::string may = linesOf(app.read("bin/output.txt"))[23 + 2 * 4];
@@ -80,11 +81,15 @@ TEST_F(DetailedReportTest, MonthRowColumns) {
 }
 
 TEST_F(DetailedReportTest, ForageIsOnePointOneTimesTheSummarysTheRestAlike) {
-  // Two years; month m gets biomass 1 + 0.37·m and 1 + 0.37·(m + 12).
-  auto rows = test::simulatedYears(2, everyMonth());
-  for (std::size_t i = 0; i < 24; ++i) {
-    rows[i].precip = 10.0 + static_cast<double>(i);
-    rows[i].biomass = 1.0 + 0.37 * static_cast<double>(i);
+  // Two years, twice; month m gets biomass 1 + 0.37·m and 1 + 0.37·(m + 12).
+  auto rows = test::simulatedYears(4, everyMonth());
+  for (int y = 0; y < 4; ++y) {
+    for (int m = 0; m < 12; ++m) {
+      const double i = (y % 2) * 12 + m;
+      test::SbsRow& row = rows[test::monthRowIndex(y, m + 1)];
+      row.precip = 10.0 + i;
+      row.biomass = 1.0 + 0.37 * i;
+    }
   }
   writeModelOutput(rows);
   ASSERT_TRUE(summaryreport(session, host, clock, record, app.file("summary.txt")));
@@ -106,26 +111,27 @@ TEST_F(DetailedReportTest, ForageIsOnePointOneTimesTheSummarysTheRestAlike) {
 }
 
 TEST_F(DetailedReportTest, MonthlyTable) {
-  auto rows = test::simulatedYears(1, everyMonth());
+  auto rows = test::simulatedYears(test::kFewestYears, everyMonth());
   rows[0] = test::SbsRow{1, 63.5, 2.54, 1, 0.5, 0.25, 0.125, 4};
-  writeModelOutput(rows);  // 50 line ends: 40 processed lines, 28 of them year lines
+  writeModelOutput(rows);  // 62 line ends: 52 processed lines, 4 of them year lines
   ASSERT_TRUE(detailedreport(session, host, clock, record, app.file("out.txt")));
   bool ended = false;
   auto table = linesOf(app.read("monthly.txt"), &ended);
   EXPECT_TRUE(ended);
-  ASSERT_EQ(table.size(), 41U);
+  ASSERT_EQ(table.size(), 53U);
   EXPECT_EQ(table[0], "Month,Precip,Runoff,Sediment,Solp,Sedp,Orgp,Biomass");
   EXPECT_EQ(table[1], "   1,  2.500,  0.100,  0.446,  0.056,  0.112,  0.223,  3.000");
   EXPECT_EQ(table[12], "  12,  1.000,  0.100,  0.446,  0.056,  0.112,  0.223,  3.000");
-  EXPECT_EQ(table[13], "1990,196.850,196.850,2230.000, 22.300, 22.300, 22.300, 37.500");
-  EXPECT_EQ(table[40], table[13]);
+  EXPECT_EQ(table[13], "1990, 12.000,  1.200,  5.352,  0.669,  1.338,  2.676,  3.000");
+  EXPECT_EQ(table[14], "   1,  1.000,  0.100,  0.446,  0.056,  0.112,  0.223,  3.000");
+  EXPECT_EQ(table[52], "1993, 12.000,  1.200,  5.352,  0.669,  1.338,  2.676,  3.000");
   EXPECT_EQ(record.reportToShow, "");  // outside bin: no editor
 }
 
 TEST_F(DetailedReportTest, NoAllocationNoHarvest) {
   session.plan.ALLP = "0";
   session.options.SIMTYPE = "Vezoz'i Vurav R";
-  writeModelOutput(test::simulatedYears(1, test::SbsRow{}));
+  writeModelOutput(test::simulatedYears(test::kFewestYears, test::SbsRow{}));
   ASSERT_TRUE(detailedreport(session, host, clock, record, app.file("plans/a.out")));
   auto lines = linesOf(app.read("plans/a.out"));
   EXPECT_EQ(lines[15], "Allowed P Allocation (lb/acre/year): 0.0001");
@@ -151,12 +157,16 @@ TEST_F(DetailedReportTest, IncompleteRuns) {
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{kIncompleteRunMessage});
 
   // Too short, or a line that cannot be read: the table keeps only its header.
-  auto rows = test::simulatedYears(1, everyMonth());
+  auto rows = test::simulatedYears(test::kFewestYears, everyMonth());
   std::vector<std::string> spoilt;
   for (const auto& r : rows) spoilt.push_back(test::sbsLine(r));
   spoilt[7].resize(100);
-  for (const std::string& sbs :
-       {std::string("heading\r\n"), test::sbsFile(spoilt, test::sbsLine(everyMonth()))}) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"heading\r\n", kIncompleteRunMessage},
+      {test::sbsFile(spoilt, test::averagesLine(test::kFewestYears)),
+       std::string(kIncompleteRunMessage) +
+           "\n\nline 17 of basins.sbs is cut short or holds a field that is not a number."}};
+  for (const auto& [sbs, told] : cases) {
     host.messages.clear();
     app.write("bin/basins.sbs", sbs);
     f = {};
@@ -164,7 +174,7 @@ TEST_F(DetailedReportTest, IncompleteRuns) {
     EXPECT_TRUE(f.incompleteRun);
     EXPECT_EQ(app.read("monthly.txt"), "Month,Precip,Runoff,Sediment,Solp,Sedp,Orgp,Biomass\r\n");
     EXPECT_EQ(app.read("bin/output.txt"), "earlier report");
-    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{kIncompleteRunMessage});
+    EXPECT_EQ(host.messageTexts(), std::vector<std::string>{told});
     EXPECT_EQ(record.reportToShow, "");
   }
 }

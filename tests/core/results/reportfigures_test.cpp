@@ -17,17 +17,18 @@ struct ReportFiguresTest : test::ReportFixture {
   void SetUp() override {
     ReportFixture::SetUp();
     // Every month different, so a figure taken from the wrong month shows.
-    auto rows = test::simulatedYears(2, everyMonth());
-    for (std::size_t i = 0; i < 24; ++i) {
-      const double k = 1.0 + static_cast<double>(i % 12) / 3.0 + (i >= 12 ? 0.5 : 0.0);
-      rows[i] = test::SbsRow{static_cast<double>(i % 12 + 1),
-                             20 * k,
-                             3 * k,
-                             0.7 * k,
-                             0.3 * k,
-                             0.2 * k,
-                             0.1 * k,
-                             2.5 * k};
+    // Years 3 and 4 repeat years 1 and 2.
+    auto rows = test::simulatedYears(4, everyMonth());
+    for (int i = 0; i < 48; ++i) {
+      const double k = 1.0 + (i % 12) / 3.0 + ((i / 12) % 2 == 1 ? 0.5 : 0.0);
+      rows[test::monthRowIndex(i / 12, i % 12 + 1)] = test::SbsRow{static_cast<double>(i % 12 + 1),
+                                                                   20 * k,
+                                                                   3 * k,
+                                                                   0.7 * k,
+                                                                   0.3 * k,
+                                                                   0.2 * k,
+                                                                   0.1 * k,
+                                                                   2.5 * k};
     }
     writeModelOutput(rows);
   }

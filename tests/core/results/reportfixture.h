@@ -42,7 +42,7 @@ struct ReportFixture : AppFolderTest {
     p.months[0] = MonthRow{1, "1.5", "100", "50", "30", "20"};
     app.write("soils/soilindex.txt", "MOKO,C\r\nBATES,B\r\n");
     app.write("bin/output.std", outputStd("   6.0"));
-    writeModelOutput(simulatedYears(1, everyMonth()));
+    writeModelOutput(simulatedYears(kFewestYears, everyMonth()));
   }
 
   void writeModelOutput(const std::vector<SbsRow>& rows) {

@@ -61,7 +61,8 @@ TEST_F(RunReportTest, AModelThatWritesNothingIsAnIncompleteRun) {
   EXPECT_TRUE(r.modelStarted);
   EXPECT_FALSE(r.reportWritten);
   EXPECT_TRUE(r.incompleteRun);
-  EXPECT_EQ(app.read("bin/output.txt"), "earlier");
+  // The earlier plan's report and verdict are gone with the run that failed.
+  EXPECT_FALSE(app.exists("bin/output.txt"));
   EXPECT_EQ(host.messageTexts(), std::vector<std::string>{kIncompleteRunMessage});
 }
 
@@ -94,7 +95,7 @@ TEST_F(RunReportTest, AModelThatDoesNotSucceedIsAnIncompleteRun) {
     EXPECT_TRUE(r.modelStarted);
     EXPECT_TRUE(r.incompleteRun);
     EXPECT_FALSE(r.reportWritten);
-    EXPECT_EQ(app.read("bin/output.txt"), "earlier");
+    EXPECT_FALSE(app.exists("bin/output.txt"));
     EXPECT_EQ(h.messageTexts(),
               std::vector<std::string>{std::string(kIncompleteRunMessage) + "\n\n" + c.told});
     EXPECT_EQ(h.statuses.back(), "Run Complete");

@@ -88,8 +88,9 @@ TEST_F(SummaryReportTest, TheWholeReportInBin) {
 TEST_F(SummaryReportTest, MonthRowColumns) {
   // Values that fill their masks show where every cell stands.
   session.plan.months[4] = MonthRow{1, "9.9", "999", "888", "777", "666"};
-  auto rows = test::simulatedYears(1, everyMonth());
-  rows[4] = test::SbsRow{5, 25375, 2537, 2240, 500, 300, 319, 29};
+  auto rows = test::simulatedYears(test::kFewestYears, everyMonth());
+  for (int y = 0; y < test::kFewestYears; ++y)
+    rows[test::monthRowIndex(y, 5)] = test::SbsRow{5, 25375, 2537, 2240, 500, 300, 319, 29};
   writeModelOutput(rows);
   ASSERT_TRUE(summaryreport(session, host, clock, record, reportPath()));
   const std::string may = linesOf(app.read("bin/output.txt"))[23 + 2 * 4];
@@ -127,8 +128,8 @@ TEST_F(SummaryReportTest, Verdicts) {
     std::string line16;
   };
   auto year = [](double sedp) {
-    auto rows = test::simulatedYears(1, test::SbsRow{});
-    rows[0].sedp = sedp;
+    auto rows = test::simulatedYears(test::kFewestYears, test::SbsRow{});
+    rows[0].sedp = sedp * test::kFewestYears;  // the year's sum, once in the run's years
     return rows;
   };
   const std::vector<Case> cases = {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "support/tempdir.h"
 
@@ -43,7 +44,9 @@ TEST(BatchListTest, EmptyAndMissingFolders) {
   EXPECT_TRUE(missing.names.empty());
 }
 
-TEST(BatchListTest, PlanNamesEndInLowerCaseZel) {
+// Only a name ending in ".zel" is a plan: "hazel" and "h.zel" would both
+// report into h.out, "zel" and ".zel" into .out.
+TEST(BatchListTest, PlanNamesEndInLowerCaseDotZel) {
   struct Case {
     const char* name;
     bool plan;
@@ -51,9 +54,12 @@ TEST(BatchListTest, PlanNamesEndInLowerCaseZel) {
   const Case cases[] = {{"/f/north40.zel", true},
                         {"/f/north40.ZEL", false},
                         {"/f/north40.Zel", false},
-                        {"/f/hazel", true},
+                        {"/f/hazel", false},
+                        {"/f/h.zel", true},
+                        {"/f/azel", false},
+                        {"/f/.zel", true},
                         {"/f/plan.zelx", false},
-                        {"zel", true},
+                        {"zel", false},
                         {"el", false},
                         {"", false}};
   for (const auto& c : cases) EXPECT_EQ(isBatchPlanName(c.name), c.plan) << c.name;
@@ -62,7 +68,24 @@ TEST(BatchListTest, PlanNamesEndInLowerCaseZel) {
 TEST(BatchListTest, OutputPathDropsTheLastFourCharacters) {
   EXPECT_EQ(batchOutputPath("/plans/north40.zel"), "/plans/north40.out");
   EXPECT_EQ(batchOutputPath("/plans/a.b.zel"), "/plans/a.b.out");
-  EXPECT_EQ(batchOutputPath("/plans/hazel"), "/plans/h.out");
+  EXPECT_EQ(batchOutputPath("/plans/.zel"), "/plans/.out");
+}
+
+// Whatever a folder holds, no two of its plans write one report.
+TEST(BatchListTest, NoTwoPlansOfAFolderShareAReport) {
+  test::TempDir dir;
+  for (const char* name : {"hazel", "h.zel", "azel", "zel", ".zel", "a.zel", "a.zel.zel", "h.out",
+                           "h.out.zel", "H.zel", "h.ZEL", "x.zel~"})
+    dir.write(name, "x");
+  std::set<std::string> reports;
+  std::vector<std::string> plans;
+  for (const auto& name : listBatchFolder(dir.path()).names) {
+    if (!isBatchPlanName(name)) continue;
+    plans.push_back(std::filesystem::path(name).filename().string());
+    EXPECT_TRUE(reports.insert(batchOutputPath(name)).second) << name;
+  }
+  EXPECT_EQ(plans, (std::vector<std::string>{".zel", "H.zel", "a.zel", "a.zel.zel", "h.out.zel",
+                                             "h.zel"}));
 }
 
 }  // namespace

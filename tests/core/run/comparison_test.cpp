@@ -126,8 +126,9 @@ struct ComparisonRun : ::testing::Test {
   void SetUp() override {
     test::writeSmallInstall(app);
     app.write("soils/soilindex.txt", "MOKO,C\r\nBATES,B\r\nNIXA,B\r\n");
-    app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
-                                       1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+    app.write("staged/basins.sbs",
+              test::sbsFile(test::simulatedYears(
+                  test::kFewestYears, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
     test::writeScript(app.file("bin/swat2000.exe"), "cp " + app.file("staged/basins.sbs") + " .");
     session.appDir = app.path();
     session.options.integrityCheckOn = 0;

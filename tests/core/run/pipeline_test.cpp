@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/base/textfile.h"
 #include "core/results/swatoutput.h"
 #include "core/run/binlock.h"
 #include "support/appfolder.h"
 #include "support/expectedchk.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
+#include "support/modeloutput.h"
 #include "support/shippedcopy.h"
 #include "support/smallinstall.h"
 #include "support/tempdir.h"
@@ -199,6 +203,67 @@ TEST(PipelineOrder, AFailedIntegrityCheckIsStillFollowedByTheChecksThenNothing) 
   EXPECT_EQ(host.statuses.back(), "One or more problems found, revise inputs");
   ASSERT_EQ(host.messages.size(), 2U);
   EXPECT_EQ(host.messages[1].text, "Owner Name Required");
+}
+
+// Substitute models that end with status 0 after writing too little: each
+// run is incomplete and leaves neither its own nor an earlier report or
+// table behind, in bin or at a report path of its own.
+TEST_F(PipelineTest, ModelOutputCutShortLeavesNoReportNorAnEarlierOne) {
+  session.options.SIMTYPE = "Radidavo 75-90";
+  session.options.highDetailOutput = true;
+  // Sixteen years as the model writes them, 131 KB, and its run summary.
+  app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
+                                     16, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+  app.write("staged/output.std", test::outputStd("   6.0"));
+  const std::string staged = app.file("staged");
+  auto model = [&](const std::string& name, const std::string& script) {
+    test::writeScript(app.file(name), script);
+    return app.file(name);
+  };
+  const std::string whole = model("whole", "cp '" + staged + "'/* .");
+  struct Case {
+    const char* name;
+    std::string script;
+    std::string cause;  // what the message names, after the incomplete-run text
+  };
+  const std::vector<Case> cases = {
+      {"the first 80 lines",
+       "head -n 80 '" + staged + "/basins.sbs' > basins.sbs; cp '" + staged + "/output.std' .",
+       "basins.sbs stops in the middle of a year"},
+      {"cut at 60 KB",
+       "head -c 61440 '" + staged + "/basins.sbs' > basins.sbs; cp '" + staged + "/output.std' .",
+       "basins.sbs"},
+      {"output.std cut",
+       "cp '" + staged + "/basins.sbs' .; head -n 400 '" + staged + "/output.std' > output.std",
+       "output.std stops at line 400"},
+      {"nothing written", "exit 0", ""},
+  };
+  for (const std::string& reportPath : {std::string(), app.file("plans/field.out")}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + reportPath);
+      const std::string report = reportPath.empty() ? app.file("bin/output.txt") : reportPath;
+      // A whole run first: its report and table are there.
+      session.modelOverride = whole;
+      host.messages.clear();
+      RunResult good = runswat(session, host, processes, reportPath);
+      ASSERT_TRUE(good.reportWritten);
+      ASSERT_TRUE(app.exists("monthly.txt"));
+      ASSERT_NE(readFileBytes(report).value_or("").find("Allowed P Allocation"), std::string::npos);
+
+      session.modelOverride = model("cut", c.script);
+      host.messages.clear();
+      RunResult r = runswat(session, host, processes, reportPath);
+      EXPECT_TRUE(r.incompleteRun);
+      EXPECT_FALSE(r.reportWritten);
+      EXPECT_FALSE(std::filesystem::exists(report));
+      // The table holds at most its header: no figure of this run or the last.
+      EXPECT_LE(app.read("monthly.txt").size(), 60U);
+      ASSERT_FALSE(host.messages.empty());
+      const std::string told = host.messages.back().text;
+      EXPECT_EQ(told.rfind(kIncompleteRunMessage, 0), 0U) << told;
+      EXPECT_NE(told.find(c.cause), std::string::npos) << told;
+    }
+  }
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ struct WorkFolderTest : ::testing::Test {
     test::writeSmallInstall(app);
     for (const char* name : {"crop.dat", "fert.dat", "till.dat"})
       app.write(std::string("bin/") + name, std::string("database ") + name + "\r\n");
-    app.write("staged/basins.sbs", test::sbsFile(test::simulatedYears(
-                                       1, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
+    app.write("staged/basins.sbs",
+              test::sbsFile(test::simulatedYears(
+                  test::kFewestYears, test::SbsRow{1, 25.4, 2.54, 1, 0.5, 0.25, 0.125, 4})));
     app.write("staged/output.std", test::outputStd("   6.0"));
     test::writeScript(app.file("bin/swat2000.exe"),
                       "seen=$(ls); pwd > where.txt; echo \"$seen\" > seen.txt; cp " +

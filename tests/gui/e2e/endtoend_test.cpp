@@ -135,14 +135,15 @@ struct EndToEnd : ::testing::Test {
 TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   BoxAnswerer boxes;
 
-  // Ctrl+O loads the bundled plan; the window names it and flags the missing allocation.
+  // Ctrl+O loads the bundled plan; the window names it and takes the allocation it carries.
   host.files.push_back(app.file("plans/north-pasture.zel"));
   keys(Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(window->windowTitle().startsWith("north-pasture.zel - ZEL Calculator"))
       << window->windowTitle().toStdString();
   const QString afterLoad = window->statusBox()->toPlainText();
   EXPECT_TRUE(afterLoad.startsWith("Load Complete")) << afterLoad.toStdString();
-  EXPECT_TRUE(afterLoad.contains("P Allocation is 0")) << afterLoad.toStdString();
+  EXPECT_EQ(session.plan.ALLP, "1.5");
+  EXPECT_FALSE(afterLoad.contains("P Allocation is 0")) << afterLoad.toStdString();
   EXPECT_FALSE(window->isPlanModified());
   screenshot(*window, "main-1280x720-plan");
 
