@@ -34,6 +34,7 @@
 #include "core/app/accessories.h"
 #include "core/app/planfile.h"
 #include "core/base/choices.h"
+#include "core/results/provenance.h"
 #include "core/results/reportparts.h"
 #include "core/run/pipeline.h"
 #include "core/run/startup.h"
@@ -41,6 +42,7 @@
 #include "gui/busyguard.h"
 #include "gui/checklocation.h"
 #include "gui/compare/comparewindow.h"
+#include "gui/farm/farmwindow.h"
 #include "gui/qthost.h"
 #include "gui/resources.h"
 #include "gui/results/reportdocument.h"
@@ -137,6 +139,7 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, QWidget* parent)
 
   buildMenus();
   addLargestLitterAction(this, session_, host_);
+  addFarmActions(this, session_, host_);
   bindings_.setEdited([this] { onPlanEdited(); });
   unsavedQuestion_ = [this] {
     const auto answer = QMessageBox::question(
@@ -439,6 +442,8 @@ void MyMain::showFigures(const zel::ReportFigures& f) {
   bool numeric = false;
   const double minimum = QString::fromStdString(session_.plan.MINF).toDouble(&numeric);
   info.minimumForage = numeric ? minimum : -1;
+  info.provenance = q(zel::weatherProvenance(session_));
+  info.unsavedChanges = isPlanModified();
   ranPlan_ = session_.plan;
   results_->showRun(f, info);
   charts_->showFigures(f, info.minimumForage);

@@ -112,6 +112,16 @@ const std::vector<Row>& tableRows() {
          return allocationSet(f) ? allocationShare(f) : std::string("-");
        }},
       {"Verdict", [](const ReportFigures& f) { return verdictWords(f); }},
+      {"Years over allocation",
+       [](const ReportFigures& f) {
+         return std::to_string(f.yearsOverAllocation()) + " of " + std::to_string(f.years.size());
+       }},
+      {"Worst year (lb/acre)",
+       [](const ReportFigures& f) {
+         const auto w = f.worstYear();
+         return w ? std::to_string(w->year) + ": " + figureText(w->totalP, "0.00")
+                  : std::string("-");
+       }},
       {"Precipitation (in)",
        [](const ReportFigures& f) { return figureText(f.annualPrecip, "0.00"); }},
       {"Runoff (in)", [](const ReportFigures& f) { return figureText(f.annualRunoff, "0.00"); }},
@@ -245,6 +255,18 @@ std::string comparisonJson(const std::vector<ComparedPlan>& plans) {
       out += ", \"exceeded\": " + std::string(exceeded(f) ? "true" : "false");
       out += ", \"sharePercent\": " + jsonNumber(f.pct + 100.0);
       out += ", \"verdict\": " + jsonText(verdictWords(f));
+      out += ", \"yearsOver\": " + std::to_string(f.yearsOverAllocation());
+      const auto worst = f.worstYear();
+      out += ", \"worstYear\": " + (worst ? "{\"year\": " + std::to_string(worst->year) +
+                                                ", \"totalP\": " + jsonNumber(worst->totalP) + "}"
+                                          : std::string("null"));
+      out += ", \"years\": [";
+      for (std::size_t y = 0; y < f.years.size(); ++y)
+        out += (y ? ", " : "") + std::string("{\"year\": ") + std::to_string(f.years[y].year) +
+               ", \"totalP\": " + jsonNumber(f.years[y].totalP) +
+               ", \"runoff\": " + jsonNumber(f.years[y].runoff) +
+               ", \"sediment\": " + jsonNumber(f.years[y].sediment) + "}";
+      out += "]";
       out += ", \"annual\": {\"precip\": " + jsonNumber(f.annualPrecip) +
              ", \"runoff\": " + jsonNumber(f.annualRunoff) +
              ", \"sediment\": " + jsonNumber(f.annualSediment) +
