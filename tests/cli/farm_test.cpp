@@ -16,12 +16,12 @@ namespace {
 // zel-cli farm with the shipped model on a copy of the shipped installation.
 struct CliFarmTest : ::testing::Test {
   test::TempAppDir app;
-  std::string north, hay;
+  std::string north, over;
 
   void SetUp() override {
     test::copyShippedFiles(ZEL_TEST_APPDIR, app);
     north = std::string(ZEL_TEST_APPDIR) + "/plans/north-pasture.zel";
-    hay = std::string(ZEL_TEST_APPDIR) + "/plans/hay-meadow.zel";
+    over = std::string(ZEL_TEST_APPDIR) + "/plans/over-allocation.zel";
   }
   test::CliResult farm(const std::string& args) {
     return test::runCliCaptured("farm " + args + " --appdir '" + app.path() + "'");
@@ -35,7 +35,7 @@ struct CliFarmTest : ::testing::Test {
 };
 
 TEST_F(CliFarmTest, TheFarmsAnswerAsJsonAndFromAFarmFileAlike) {
-  auto r = farm("--litter 400 --json '" + north + "=1.5' '" + hay + "=2'");
+  auto r = farm("--litter 400 --json '" + north + "=1.5' '" + over + "=60'");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string& json = r.out;
   const double placed = number(json, "litter_placed");
@@ -43,7 +43,7 @@ TEST_F(CliFarmTest, TheFarmsAnswerAsJsonAndFromAFarmFileAlike) {
   EXPECT_NEAR(placed + left, 400, 1e-6);
   double farmTotal = 0;
   std::size_t at = 0;
-  for (const std::string& allocation : {"1.5", "2"}) {
+  for (const char* allocation : {"1.5", "60"}) {
     at = json.find("{\"plan\": ", at + 1);
     ASSERT_NE(at, std::string::npos) << json;
     const double totalP = number(json, "total_p", at);
@@ -62,11 +62,11 @@ TEST_F(CliFarmTest, TheFarmsAnswerAsJsonAndFromAFarmFileAlike) {
   // The same farm in a farm file beside copies of the plans.
   std::filesystem::create_directories(app.file("farm/fields"));
   std::filesystem::copy_file(north, app.file("farm/fields/north.zel"));
-  std::filesystem::copy_file(hay, app.file("farm/hay.zel"));
+  std::filesystem::copy_file(over, app.file("farm/over.zel"));
   app.write(
       "farm/two.zfarm",
       "ZEL Calculator farm file, version 1\r\nfarm = Two Fields\r\nlitter tons = 400\r\n"
-      "field = fields/north.zel\r\nallocation = 1.5\r\nfield = hay.zel\r\nallocation = 2\r\n");
+      "field = fields/north.zel\r\nallocation = 1.5\r\nfield = over.zel\r\nallocation = 60\r\n");
   auto f = farm("'" + app.file("farm/two.zfarm") + "' --json");
   ASSERT_EQ(f.status, 0) << f.err;
   EXPECT_EQ(number(f.out, "farm_total_p"), number(json, "farm_total_p"));
@@ -92,7 +92,7 @@ TEST_F(CliFarmTest, WrongUseMissingPlansAndFilesHaveTheirStatus) {
       {"--litter 10 --per-ton 58,0 '" + north + "=1.5'", 64},  // P2O5 0
       {"--litter 10 --month 13 '" + north + "=1.5'", 64},
       {"--litter 10", 64},                                   // no field
-      {"--litter 10 '" + north + "' '" + hay + "'", 64},     // no allocations
+      {"--litter 10 '" + north + "' '" + over + "'", 64},    // no allocations
       {"--litter 10 '" + app.file("none.zfarm") + "'", 64},  // a file with --litter
       {"'" + app.file("none.zfarm") + "'", 1},
       {"--litter 10 '" + app.file("missing.zel") + "=1.5'", 2},
@@ -103,7 +103,9 @@ TEST_F(CliFarmTest, WrongUseMissingPlansAndFilesHaveTheirStatus) {
     SCOPED_TRACE(c.args);
     auto r = farm(c.args);
     EXPECT_EQ(r.status, c.status) << r.out << r.err;
-    if (c.status == 64) EXPECT_EQ(r.out, "");
+    if (c.status == 64) {
+      EXPECT_EQ(r.out, "");
+    }
   }
 }
 

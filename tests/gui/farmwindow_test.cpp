@@ -80,12 +80,14 @@ TEST_F(FarmWindowTest, SolveFillsTheTableWithTheAnswerAndItsRisk) {
   const auto cells = zel::farmTableCells(a);
   QTableWidget* table = child<QTableWidget>(*w, "fields");
   ASSERT_EQ(table->rowCount(), 2);
-  for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < table->columnCount(); ++c)
-      if (c != 2)
-        EXPECT_EQ(table->item(r, c)->text().toStdString(),
-                  cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-            << r << "," << c;
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (c == 2) continue;  // the allocation as the planner typed it
+      EXPECT_EQ(table->item(r, c)->text().toStdString(),
+                cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+          << r << "," << c;
+    }
+  }
   EXPECT_EQ(table->item(0, 9)->text(), "litter ran out");
   EXPECT_NE(child<QLabel>(*w, "summary")->text().indexOf("Litter placed: 20.00 tons/year"), -1);
 

@@ -342,7 +342,8 @@ bool paintPlanBook(QPagedPaintDevice& device, const PlanBook& book, int* pages) 
     page.text("The farm", 14, true);
     std::vector<double> widths = {0.16, 0.07, 0.1, 0.09, 0.08, 0.08, 0.1, 0.1, 0.1, 0.12};
     widths.resize(static_cast<std::size_t>(book.tableHeadings.size()), 0.1);
-    page.table(book.tableHeadings, book.tableRows, widths, 7, {0, book.tableHeadings.size() - 1});
+    page.table(book.tableHeadings, book.tableRows, widths, 7,
+               {0, static_cast<int>(book.tableHeadings.size()) - 1});
     for (const QString& line : book.summaryLines) page.text(line, 9);
 
     for (const ReportContent& field : book.fields) {

@@ -134,8 +134,7 @@ TEST(ComparisonText, YearsOverTheAllocationInTheTableAndTheJson) {
                       "\"sediment\": 0.1}"),
             std::string::npos)
       << json;
-  EXPECT_NE(json.find("\"yearsOver\": 0, \"worstYear\": null, \"years\": []"),
-            std::string::npos)
+  EXPECT_NE(json.find("\"yearsOver\": 0, \"worstYear\": null, \"years\": []"), std::string::npos)
       << json;
 }
 

@@ -155,10 +155,22 @@ TEST_F(MaxLitterTest, TheEndsOfTheSearchAreSaid) {
   EXPECT_GT(none.totalPWithout, 0.01);
   EXPECT_EQ(none.runs, 2);
 
+  // So much allows any phosphorus: the plan's nitrogen check holds the rate.
   session.plan.ALLP = "1000";
+  const MaxLitter nitrogen = maxLitter(session, host, 0, 2);
+  EXPECT_EQ(nitrogen.limit, LitterLimit::Nitrogen);
+  EXPECT_FALSE(nitrogen.atUpperEnd);
+  EXPECT_EQ(
+      planCheckProblem(withLitterRate(session.plan, 0, nitrogen.rate, nitrogen.nitrogenRatio)), "");
+  EXPECT_NE(
+      planCheckProblem(withLitterRate(session.plan, 0, nitrogen.rate + 1, nitrogen.nitrogenRatio)),
+      "");
+  // Without the checks the search's upper end is reached.
+  session.options.inputChecksOn = 0;
   const MaxLitter all = maxLitter(session, host, 0, 2);
   EXPECT_TRUE(all.atUpperEnd);
   EXPECT_EQ(all.rate, kMaxLitterUpperEnd);
+  session.options.inputChecksOn = 1;
 
   for (MonthRow& row : session.plan.months) row.LN = row.LP = "";
   const MaxLitter noLitter = maxLitter(session, host, 0, 2);
