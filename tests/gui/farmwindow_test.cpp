@@ -169,10 +169,11 @@ TEST_F(FarmWindowTest, ThePlanBookHasACoverTheFarmTableAndEachFieldOnNumberedPag
     EXPECT_NE(text.find("Page " + std::to_string(p) + " of " + std::to_string(pages)),
               std::string::npos)
         << p;
+  // pdftotext writes "fi" as its ligature: the plans' names are sought without it.
   for (const char* expected :
-       {"Hillside Poultry", "Prepared by M. Delgado", "Signature", "litter ran out", "field2.zel",
-        "field4.zel", "Years over the allocation", "means of the"})
-    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+       {"Hillside Poultry", "Prepared by M. Delgado", "Signature", "litter ran out", "eld2.zel",
+        "eld4.zel", "Years over the allocation", "means of the"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(ResultsWindowTest, ThePdfReportHasItsPages) {
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                 bytes.count("/Type /Page/") + bytes.count("/Type /Page "),
-            2)
+            3)  // the plan and its months; the charts; the signature block
       << bytes.left(400).toStdString();
   // A folder that cannot be written to is told.
   EXPECT_FALSE(window->exportPdf(QString::fromStdString(app.file("missing/report.pdf"))));

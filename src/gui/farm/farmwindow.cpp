@@ -316,8 +316,10 @@ void FarmWindow::cancel() {
 void FarmWindow::poll() {
   progress_->setValue(control_.runsDone);
   progress_->setMaximum(0);
-  if (!done_) return;
+  // The timer and a wait may both come here: only the first takes the answer.
+  if (!done_ || !worker_.joinable()) return;
   worker_.join();
+  done_ = false;
   setSolving(false);
   answer_ = std::move(*result_);
   result_.reset();
