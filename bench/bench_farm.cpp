@@ -23,10 +23,11 @@ int main() {
   zel::test::copyShippedFiles(ZEL_STAGED_APPDIR, app);
   const std::string plans = std::string(ZEL_STAGED_APPDIR) + "/plans/";
   zel::FarmRequest request;
-  request.litterTons = 150;
+  request.litterTons = 300;
+  request.month = 4;  // April on every field: the hay meadow applies no litter of its own
   request.fields = {{"north-pasture.zel", plans + "north-pasture.zel", "1.5"},
                     {"hay-meadow.zel", plans + "hay-meadow.zel", "2"},
-                    {"over-allocation.zel", plans + "over-allocation.zel", "8"},
+                    {"over-allocation.zel", plans + "over-allocation.zel", "50"},
                     {"north-pasture (east).zel", plans + "north-pasture.zel", "2.5"}};
   for (int jobs : {1, 2}) {
     zel::Session session;
