@@ -37,6 +37,11 @@ const char* const kUsage =
     "                           run two to four plans with the same options, each in a\n"
     "                           working folder of its own, and print their annual\n"
     "                           figures side by side and the inputs that differ\n"
+    "  farm --litter TONS [--per-ton N,P2O5] [--month M] PLAN=ALLOCATION... [--json]\n"
+    "  farm FILE [--json]       place a farm's litter (tons a year; lb N and P2O5 a\n"
+    "                           ton, default 58,61) on its fields so that the farm's\n"
+    "                           Total P is least, each field within its allocation\n"
+    "                           and N limit; FILE: a farm file\n"
     "  crc FILE...              the checksum text of each file\n"
     "  verify                   the integrity check of the application folder\n"
     "  checklist [--out PATH]   generate the checksum list of AppDir/soils and AppDir/bin\n"
@@ -112,6 +117,8 @@ std::optional<CliArgs> parseArgs(const std::vector<std::string>& argv, std::stri
       {"--limit", [](CliArgs& c, const std::string& v) { c.limit = v; }},
       {"--vary", [](CliArgs& c, const std::string& v) { c.vary.push_back(v); }},
       {"--month", [](CliArgs& c, const std::string& v) { c.month = v; }},
+      {"--litter", [](CliArgs& c, const std::string& v) { c.litter = v; }},
+      {"--per-ton", [](CliArgs& c, const std::string& v) { c.perTon = v; }},
   };
   const std::map<std::string, bool CliArgs::*> flags = {
       {"--no-cn-smooth", &CliArgs::noCnSmooth},

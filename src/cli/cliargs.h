@@ -38,7 +38,9 @@ struct CliArgs {
   bool resume = false;                // batch --resume
   std::vector<std::string> vary;      // sweep --vary NAME=V1,V2 (repeated)
   bool csv = false;                   // sweep --csv
-  std::optional<std::string> month;   // max-litter --month M
+  std::optional<std::string> month;   // max-litter --month M, farm --month M
+  std::optional<std::string> litter;  // farm --litter TONS
+  std::optional<std::string> perTon;  // farm --per-ton N,P2O5
 };
 
 // An option's whole number: digits only, at most maxDigits of them; nothing

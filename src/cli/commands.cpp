@@ -8,6 +8,7 @@
 #include "cli/commands/batch.h"
 #include "cli/commands/check.h"
 #include "cli/commands/compare.h"
+#include "cli/commands/farm.h"
 #include "cli/commands/integrity_commands.h"
 #include "cli/commands/run.h"
 #include "cli/commands/sweep.h"
@@ -18,10 +19,10 @@ namespace zel::cli {
 // Each command lives in commands/<name>.cpp.
 namespace {
 const Command kCommands[] = {
-    {"check", checkCommand},     {"write", writeCommand},         {"crc", runCrc},
-    {"verify", runVerify},       {"checklist", runChecklist},     {"batch", batchCommand},
-    {"run", runCommand},         {"sweep", sweepCommand},         {"max-litter", maxLitterCommand},
-    {"compare", compareCommand}, {"associate", associateCommand},
+    {"check", checkCommand},     {"write", writeCommand},     {"crc", runCrc},
+    {"verify", runVerify},       {"checklist", runChecklist}, {"batch", batchCommand},
+    {"run", runCommand},         {"sweep", sweepCommand},     {"max-litter", maxLitterCommand},
+    {"compare", compareCommand}, {"farm", farmCommand},       {"associate", associateCommand},
 };
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "core/app/planfile.h"
 #include "core/base/choices.h"
 #include "core/platform/editor.h"
+#include "core/results/provenance.h"
 #include "core/results/reportparts.h"
 #include "core/run/pipeline.h"
 #include "core/run/startup.h"
@@ -42,6 +43,7 @@
 #include "gui/busyguard.h"
 #include "gui/checklocation.h"
 #include "gui/compare/comparewindow.h"
+#include "gui/farm/farmwindow.h"
 #include "gui/qthost.h"
 #include "gui/resources.h"
 #include "gui/results/reportdocument.h"
@@ -138,6 +140,7 @@ MyMain::MyMain(zel::Session& session, zel::Host& host, zel::Launcher& launcher, 
 
   buildMenus();
   addLargestLitterAction(this, session_, host_);
+  addFarmActions(this, session_, host_);
   bindings_.setEdited([this] { onPlanEdited(); });
   unsavedQuestion_ = [this] {
     const auto answer = QMessageBox::question(
@@ -444,6 +447,8 @@ void MyMain::showFigures(const zel::ReportFigures& f) {
   bool numeric = false;
   const double minimum = QString::fromStdString(session_.plan.MINF).toDouble(&numeric);
   info.minimumForage = numeric ? minimum : -1;
+  info.provenance = q(zel::weatherProvenance(session_));
+  info.unsavedChanges = isPlanModified();
   ranPlan_ = session_.plan;
   results_->showRun(f, info);
   charts_->showFigures(f, info.minimumForage);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/base/litteranalysis.h"
+
 namespace nutra {
 
 // The kinds of fertiliser, as the list of the kind box spells them.
@@ -9,9 +11,9 @@ inline constexpr const char* kPoultryManure = "Poultry Manure";
 inline constexpr const char* kCommercial = "Commercial";
 
 // Default analysis of poultry litter in lb/ton, as entered in the boxes.
-inline constexpr const char* kDefaultN = "58.0";
-inline constexpr const char* kDefaultP = "61.0";
-inline constexpr const char* kDefaultK = "47.0";
+inline constexpr const char* kDefaultN = zel::kDefaultLitterNText;
+inline constexpr const char* kDefaultP = zel::kDefaultLitterP2O5Text;
+inline constexpr const char* kDefaultK = zel::kDefaultLitterKText;
 
 // What the planner typed, all as texts.
 struct NutraInputs {

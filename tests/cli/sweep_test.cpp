@@ -72,23 +72,45 @@ TEST_F(CliSweepTest, ATableOfEveryCombinationWithTheFiguresOfASingleRun) {
 }
 
 TEST_F(CliSweepTest, MaxLitterAnswersAndSaysWhenNoRateFits) {
+  // With an allocation the phosphorus allows, the plan's nitrogen check holds the rate.
   auto r = cli("max-litter", "--allocation 2 --month 4");
   ASSERT_EQ(r.status, 0) << r.err;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(
       r.out, m,
       std::regex("^Largest litter rate: ([0-9]+) lb/acre P2O5 with [0-9]+ lb/acre N "
-                 "in April\nTotal P: (\\S+) lb/acre/year at that rate, (\\S+) at "
-                 "([0-9]+) \\(allocation 2.00 lb/acre/year\\)\nModel runs: [0-9]+\n$")))
+                 "in April\nTotal P: (\\S+) lb/acre/year at that rate \\(allocation 2.00 "
+                 "lb/acre/year\\)\nNitrogen, not phosphorus, limits the rate: with more litter "
+                 "the year's N exceeds the plan's limit of ([0-9]+) lb/acre.\nModel runs: "
+                 "[0-9]+\n$")))
       << r.out;
-  EXPECT_EQ(std::stoi(m[4]), std::stoi(m[1]) + 1);
   Session own;
   std::string error;
   ASSERT_TRUE(loadBatchPlan(own, plan, &error));
-  // N goes with the litter in April's own ratio.
+  // N goes with the litter in April's own ratio; one lb/acre more breaks the limit.
   const MonthRow& april = own.plan.months[3];
-  const double n = std::stoi(m[1]) * toNumber(april.LN) / toNumber(april.LP);
+  const double ratio = toNumber(april.LN) / toNumber(april.LP);
+  const double n = std::stoi(m[1]) * ratio;
   EXPECT_EQ(m[2], runTotalP(m[1], own.plan.STP, plainNumber(std::round(n * 100) / 100)));
+  double otherN = 0;
+  for (std::size_t i = 0; i < 12; ++i)
+    if (i != 3) otherN += toNumber(own.plan.months[i].LN) + toNumber(own.plan.months[i].CN);
+  otherN += toNumber(april.CN);
+  EXPECT_LE(otherN + n, std::stod(m[3]));
+  EXPECT_GT(otherN + (std::stoi(m[1]) + 1) * ratio, std::stod(m[3]));
+
+  // An allocation that phosphorus reaches first: one lb/acre more exceeds it.
+  auto p = cli("max-litter", "--allocation 1.2 --month 4");
+  ASSERT_EQ(p.status, 0) << p.err;
+  ASSERT_TRUE(std::regex_search(
+      p.out, m,
+      std::regex("^Largest litter rate: ([0-9]+) lb/acre P2O5 with [0-9]+ lb/acre N "
+                 "in April\nTotal P: (\\S+) lb/acre/year at that rate, (\\S+) at "
+                 "([0-9]+) \\(allocation 1.20 lb/acre/year\\)\nModel runs: [0-9]+\n$")))
+      << p.out;
+  EXPECT_EQ(std::stoi(m[4]), std::stoi(m[1]) + 1);
+  EXPECT_LE(std::stod(m[2]), 1.2);
+  EXPECT_GE(std::stod(m[3]), 1.2);  // above it, as the report rounds it
 
   auto none = cli("max-litter", "--allocation 0.01");
   EXPECT_EQ(none.status, 0);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,6 +66,31 @@ TEST_F(LargestLitterTest, FindShowsTheRateTheSearchFinds) {
   dialog.find();
   EXPECT_EQ(child<QLabel>(dialog, "result")->text().toStdString(),
             "The P allocation must be a number above 0.");
+}
+
+TEST_F(LargestLitterTest, EnterFindsApplyWritesTheRateAndTheAnswerShowsWhole) {
+  LargestLitterDialog dialog(session, host, window.get());
+  dialog.show();
+  auto* allocation = child<QLineEdit>(dialog, "allocation");
+  auto* apply = child<QPushButton>(dialog, "apply");
+  EXPECT_FALSE(apply->isEnabled());
+  allocation->setText("1.5");
+  child<QComboBox>(dialog, "month")->setCurrentIndex(4);
+  allocation->setFocus();
+  QTest::keyClick(allocation, Qt::Key_Return);
+  auto* result = child<QLabel>(dialog, "result");
+  ASSERT_TRUE(result->text().startsWith("Largest litter rate: ")) << result->text().toStdString();
+  EXPECT_TRUE(dialog.isVisible());  // Enter found; it did not close the dialog
+  QCoreApplication::processEvents();
+  // The label has the room its text needs: no line is cut off.
+  EXPECT_GE(result->height(), result->heightForWidth(result->width()));
+  const int rate = result->text().section(' ', 3, 3).toInt();
+  ASSERT_TRUE(apply->isEnabled());
+  QTest::mouseClick(apply, Qt::LeftButton);
+  EXPECT_EQ(session.plan.months[3].LP, std::to_string(rate));
+  EXPECT_FALSE(apply->isEnabled());
+  QCoreApplication::processEvents();
+  EXPECT_GE(result->height(), result->heightForWidth(result->width()));
 }
 
 }  // namespace

@@ -106,6 +106,20 @@ TEST_F(ResultsWindowTest, ThePanelShowsTheFiguresAndTheVerdictInColour) {
   EXPECT_EQ(charts->view(2)->chart()->series().size(), 2);
 }
 
+TEST_F(ResultsWindowTest, ThePanelAndTheYearsChartTellTheYearsOverTheAllocation) {
+  ResultsPanel* panel = window->resultsPanel();
+  zel::ReportFigures f = figures(1.5, 2);
+  window->showFigures(f);
+  EXPECT_EQ(panel->text("yearsOver"), "–");
+  f.years = {{1975, 1.0, 1, 0.1}, {1976, 2.5, 1, 0.1}, {1977, 2.25, 1, 0.1}};
+  window->showFigures(f);
+  EXPECT_EQ(panel->text("yearsOver"), "2 of 3 (worst 1976: 2.50 lb/acre)");
+  QChart* years = window->resultCharts()->view(3)->chart();
+  EXPECT_EQ(years->title(), "Total P by year (2 of 3 years over the allocation)");
+  // The bars and the allocation's line.
+  EXPECT_EQ(years->series().size(), 2);
+}
+
 TEST_F(ResultsWindowTest, AnEditMarksTheFiguresOutOfDate) {
   window->showFigures(figures(1, 2));
   EXPECT_FALSE(window->resultsPanel()->outOfDate());
@@ -272,7 +286,7 @@ TEST_F(ResultsWindowTest, ThePdfReportHasItsPages) {
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                 bytes.count("/Type /Page/") + bytes.count("/Type /Page "),
-            2)
+            3)  // the plan and its months; the charts; the signature block
       << bytes.left(400).toStdString();
   // A folder that cannot be written to is told.
   EXPECT_FALSE(window->exportPdf(QString::fromStdString(app.file("missing/report.pdf"))));

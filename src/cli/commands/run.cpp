@@ -22,6 +22,9 @@ void printFigures(const ReportFigures& f) {
   else
     std::printf("Verdict: within allocation (%s%% of allocation)\n",
                 figureText(f.pct + 100.0, "0.0").c_str());
+  // After the defined lines: how the years behind the mean fared.
+  const std::string years = yearsOverText(f);
+  if (!years.empty()) std::printf("%s\n", years.c_str());
 }
 
 }  // namespace

@@ -20,4 +20,12 @@ std::string verdictWords(const ReportFigures& f) {
   return "within allocation (" + allocationShare(f) + "% of allocation)";
 }
 
+std::string yearsOverText(const ReportFigures& f) {
+  const auto worst = f.worstYear();
+  if (!worst) return {};
+  return "Years over the allocation: " + std::to_string(f.yearsOverAllocation()) + " of " +
+         std::to_string(f.years.size()) + "; worst year " + std::to_string(worst->year) + " with " +
+         figureText(worst->totalP, "0.00") + " lb/acre";
+}
+
 }  // namespace zel

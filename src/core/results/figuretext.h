@@ -18,4 +18,8 @@ std::string verdictWords(const ReportFigures& f);
 // The share of the allocation that Total P uses, in percent ("0.0").
 std::string allocationShare(const ReportFigures& f);
 
+// How often the years exceeded: "Years over the allocation: 3 of 16; worst
+// year 1983 with 2.41 lb/acre"; empty when the run gave no year lines.
+std::string yearsOverText(const ReportFigures& f);
+
 }  // namespace zel

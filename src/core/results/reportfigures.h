@@ -1,8 +1,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace zel {
+
+// One simulated year as the model's year line gives it, in the report's units.
+struct YearFigures {
+  int year = 0;
+  double totalP = 0;    // lb/acre
+  double runoff = 0;    // in
+  double sediment = 0;  // t/acre
+};
 
 // The figures behind a report, for callers that show or print them. They are
 // read from the same output as the report, in the report's units, so a panel,
@@ -28,6 +38,24 @@ struct ReportFigures {
   std::array<double, 12> monthSediment{};
   std::array<double, 12> monthTotalP{};
   std::array<double, 12> monthForage{};  // dry ton/acre (the detailed report's factor included)
+
+  // Each simulated year's figures from the model's year lines, in order.
+  std::vector<YearFigures> years;
+
+  // The years whose Total P is above the allocation as compared (the verdict's rule).
+  int yearsOverAllocation() const {
+    int n = 0;
+    for (const YearFigures& y : years)
+      if (y.totalP > allocation) ++n;
+    return n;
+  }
+  // The year of the largest Total P (the first such); nothing without years.
+  std::optional<YearFigures> worstYear() const {
+    std::optional<YearFigures> worst;
+    for (const YearFigures& y : years)
+      if (!worst || y.totalP > worst->totalP) worst = y;
+    return worst;
+  }
 };
 
 // Whether the plan's own allocation was above 0 (else the verdict compares

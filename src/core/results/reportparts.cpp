@@ -62,6 +62,7 @@ ReportFigures reportFigures(const SwatResults& r, float allocation, double forag
     forage += f.monthForage[i];
   }
   f.annualForage = forage / 12.0;
+  f.years = r.yearLines;
   return f;
 }
 

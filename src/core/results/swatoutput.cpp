@@ -87,6 +87,34 @@ int calendarMonth(double month) {
   return 0;
 }
 
+// The year lines, each after its year's twelve month lines (January to
+// December): the yearly figures come only from output of that shape, else
+// there are none.
+class YearWalk {
+ public:
+  void see(const SbsLine& l) {
+    if (const int m = calendarMonth(l.month)) {
+      sound_ = sound_ && m == months_ + 1;
+      months_ = m;
+    } else if (l.month >= 1000 && l.month <= 9999 && l.month == std::floor(l.month)) {
+      sound_ = sound_ && months_ == 12;
+      months_ = 0;
+      lines_.push_back({static_cast<int>(l.month), (l.sedp + l.orgp + l.solp) * 0.892,
+                        l.runoff / 25.4, l.sediment * 0.446});
+    } else {
+      sound_ = false;
+    }
+  }
+  std::vector<YearFigures> lines() const {
+    return sound_ && months_ == 0 ? lines_ : std::vector<YearFigures>{};
+  }
+
+ private:
+  bool sound_ = true;
+  int months_ = 0;
+  std::vector<YearFigures> lines_;
+};
+
 // The sums are the model's single precision; each addition is rounded to it.
 void add(float& sum, double value) {
   sum = static_cast<float>(sum + value);
@@ -172,10 +200,12 @@ std::optional<SwatResults> readswatoutput(const Session& session, Host& host, co
 
   std::vector<SbsLine> parsed;
   parsed.reserve(n - kHeadingLines - 1);
+  YearWalk years;
   for (std::size_t i = kHeadingLines; i + 1 < n; ++i) {
     auto l = parseLine(lines[i]);
     if (!l) return incomplete(host, sbsLineUnreadable(i + 1));
     if (int m = calendarMonth(l->month)) accumulate(r, *l, m);
+    years.see(*l);
     parsed.push_back(*l);
   }
   if (std::string fault = sbsFault(parsed, parseLine(lines[n - 1]), kHeadingLines + 1);
@@ -188,6 +218,7 @@ std::optional<SwatResults> readswatoutput(const Session& session, Host& host, co
     if (r.hayHarvest && *r.hayHarvest < 0)
       return incomplete(host, "output.std gives a negative harvested yield.");
   }
+  r.yearLines = years.lines();
   if (!usable(r)) return incomplete(host);
   if (hook)
     for (const auto& l : parsed) (*hook)(l);

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/results/reportfigures.h"
 
 namespace zel {
 
@@ -17,8 +20,9 @@ struct SwatResults {
   std::string hydrologicGroup;       // empty when the soil is not in the index
   // Slot 1–12 = January–December, slot 0 = all months (forage stays 0 there).
   std::array<std::array<float, kQuantities>, 13> sums{};
-  std::array<float, 13> counts{};  // lines per month 1–12; slot 0 stays 0
-  int monthlyLines = 0;            // lines accumulated in all
+  std::array<float, 13> counts{};      // lines per month 1–12; slot 0 stays 0
+  int monthlyLines = 0;                // lines accumulated in all
+  std::vector<YearFigures> yearLines;  // the year lines, in file order
 
   // Simulated years: one line per month and year.
   double years() const { return monthlyLines / 12.0; }

@@ -8,7 +8,7 @@
 
 #include "core/app/planfile.h"
 #include "core/base/choices.h"
-#include "core/base/jsontext.h"
+#include "core/base/textescape.h"
 #include "core/checks/formchecker.h"
 #include "core/integrity/checkintegrity.h"
 #include "core/results/figuretext.h"
@@ -113,6 +113,16 @@ const std::vector<Row>& tableRows() {
          return allocationSet(f) ? allocationShare(f) : std::string("-");
        }},
       {"Verdict", [](const ReportFigures& f) { return verdictWords(f); }},
+      {"Years over allocation",
+       [](const ReportFigures& f) {
+         return std::to_string(f.yearsOverAllocation()) + " of " + std::to_string(f.years.size());
+       }},
+      {"Worst year (lb/acre)",
+       [](const ReportFigures& f) {
+         const auto w = f.worstYear();
+         return w ? std::to_string(w->year) + ": " + figureText(w->totalP, "0.00")
+                  : std::string("-");
+       }},
       {"Precipitation (in)",
        [](const ReportFigures& f) { return figureText(f.annualPrecip, "0.00"); }},
       {"Runoff (in)", [](const ReportFigures& f) { return figureText(f.annualRunoff, "0.00"); }},
@@ -130,13 +140,6 @@ std::string padLeft(const std::string& s, std::size_t width) {
 
 std::string padRight(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
-}
-
-std::string jsonNumber(double v) {
-  if (!std::isfinite(v)) return "null";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.6g", v);
-  return buf;
 }
 
 std::string jsonArray(const std::array<double, 12>& values) {
@@ -214,6 +217,18 @@ std::string comparisonJson(const std::vector<ComparedPlan>& plans) {
       out += ", \"exceeded\": " + std::string(exceeded(f) ? "true" : "false");
       out += ", \"sharePercent\": " + jsonNumber(f.pct + 100.0);
       out += ", \"verdict\": " + jsonString(verdictWords(f));
+      out += ", \"yearsOver\": " + std::to_string(f.yearsOverAllocation());
+      const auto worst = f.worstYear();
+      out += ", \"worstYear\": " + (worst ? "{\"year\": " + std::to_string(worst->year) +
+                                                ", \"totalP\": " + jsonNumber(worst->totalP) + "}"
+                                          : std::string("null"));
+      out += ", \"years\": [";
+      for (std::size_t y = 0; y < f.years.size(); ++y)
+        out += (y ? ", " : "") + std::string("{\"year\": ") + std::to_string(f.years[y].year) +
+               ", \"totalP\": " + jsonNumber(f.years[y].totalP) +
+               ", \"runoff\": " + jsonNumber(f.years[y].runoff) +
+               ", \"sediment\": " + jsonNumber(f.years[y].sediment) + "}";
+      out += "]";
       out += ", \"annual\": {\"precip\": " + jsonNumber(f.annualPrecip) +
              ", \"runoff\": " + jsonNumber(f.annualRunoff) +
              ", \"sediment\": " + jsonNumber(f.annualSediment) +

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <regex>
 #include <thread>
 
 #include "core/base/numeric.h"
 #include "core/checks/formchecker.h"
+#include "core/checks/yearrules.h"
 #include "core/results/figuretext.h"
 #include "core/results/reportparts.h"
 #include "core/results/swatoutput.h"
@@ -107,18 +109,31 @@ std::string describeMaxLitter(const MaxLitter& m, int month) {
            (m.atUpperEnd ? " or more (the upper end of the search)" : "") + " with " +
            figureText(m.rate * m.nitrogenRatio, "0") + " lb/acre N" + where + "\n";
     text += "Total P: " + figureText(m.totalPAtRate, "0.00") + " lb/acre/year at that rate";
-    if (!m.atUpperEnd)
+    if (m.limit == LitterLimit::Phosphorus)
       text += ", " + figureText(m.totalPAbove, "0.00") + " at " + std::to_string(m.rate + 1);
     text += " (allocation " + allocation + " lb/acre/year)\n";
+    if (m.limit == LitterLimit::Nitrogen)
+      text +=
+          "Nitrogen, not phosphorus, limits the rate: with more litter the year's N exceeds "
+          "the plan's limit of " +
+          figureText(m.nitrogenLimit, "0") + " lb/acre.\n";
+    else if (m.limit == LitterLimit::Checks)
+      text += "The plan's checks limit the rate: with more litter they refuse the plan (" +
+              m.checkProblem + ").\n";
   }
+  if (m.notMonotone)
+    text +=
+        "Total P does not rise steadily with the litter rate; the rate is the largest with "
+        "every rate below it within the allocation.\n";
   if (m.ratioAssumed)
     text += "The plan has no litter to take the N to P2O5 ratio from: 1 to 1 assumed.\n";
   return text;
 }
 
 std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan>& plans, int jobs,
-                                  const std::string& workRoot, ProcessControl* processes) {
-  ProcessControl& control = processes ? *processes : systemProcesses();
+                                  const std::string& workRoot, ProcessControl* processes,
+                                  RunControl* control) {
+  ProcessControl& processControl = processes ? *processes : systemProcesses();
   std::vector<PlanFigures> out(plans.size());
   if (plans.empty()) return out;
   WorkRoot root(workRoot);
@@ -126,7 +141,8 @@ std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan
     for (auto& f : out) f.problem = "no working folder can be made";
     return out;
   }
-  const std::atomic<bool> stopping{false};
+  const std::atomic<bool> noStop{false};
+  const std::atomic<bool>& stopping = control ? control->stop : noStop;
   std::atomic<std::size_t> next{0};
   const int n = std::max(1, std::min(jobs, static_cast<int>(plans.size())));
   std::vector<std::thread> workers;
@@ -136,8 +152,13 @@ std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan
     const std::string reportPath = root.path() + "/job-" + std::to_string(j) + ".out";
     workers.emplace_back([&, own, reportPath]() mutable {
       for (std::size_t i = next++; i < plans.size(); i = next++) {
+        if (stopping) {
+          out[i].problem = "stopped";
+          continue;
+        }
         own.plan = plans[i];
-        out[i] = runOne(own, control, reportPath, stopping);
+        out[i] = runOne(own, processControl, reportPath, stopping);
+        if (control) ++control->runsDone;
       }
     });
   }
@@ -248,9 +269,37 @@ Plan withLitterRate(const Plan& plan, int month, double rate, double nitrogenRat
   return p;
 }
 
+Plan withLitterAnalysis(const Plan& plan, int month, double rate, double nitrogenRatio) {
+  Plan p = withLitterRate(plan, month, rate, nitrogenRatio);
+  if (month == 0)
+    for (std::size_t m = 0; m < 12; ++m)
+      if (monthValue(plan.months[m].LP) > 0)
+        p.months[m].LN = amountText(monthValue(p.months[m].LP) * nitrogenRatio);
+  return p;
+}
+
+std::string planCheckProblem(const Plan& plan) {
+  const std::atomic<bool> never{false};
+  WorkerHost quiet(never);
+  Plan checked = plan;
+  if (checkentries(checked, quiet) == 0) return {};
+  for (const Message& m : quiet.messages)
+    if (m.icon == Icon::Critical) return m.text;
+  return "the plan's checks refuse it";
+}
+
 MaxLitter maxLitter(const Session& session, int month, int jobs, ProcessControl* processes) {
+  MaxLitterRequest request;
+  request.month = month;
+  request.jobs = jobs;
+  request.processes = processes;
+  return maxLitter(session, request);
+}
+
+MaxLitter maxLitter(const Session& session, const MaxLitterRequest& request) {
   MaxLitter m;
   const Plan& plan = session.plan;
+  const int month = request.month;
   m.allocation = reportAllocation(plan);
   double sumP = 0, sumN = 0;
   for (const MonthRow& row : plan.months) {
@@ -263,62 +312,126 @@ MaxLitter maxLitter(const Session& session, int month, int jobs, ProcessControl*
     return m;
   }
   const MonthRow* chosen = month > 0 ? &plan.months[static_cast<std::size_t>(month - 1)] : nullptr;
-  if (chosen && monthValue(chosen->LP) > 0)
+  if (request.nitrogenRatio)
+    m.nitrogenRatio = *request.nitrogenRatio;
+  else if (chosen && monthValue(chosen->LP) > 0)
     m.nitrogenRatio = monthValue(chosen->LN) / monthValue(chosen->LP);
   else if (sumP > 0)
     m.nitrogenRatio = sumN / sumP;
   else
     m.ratioAssumed = true;
+  auto planAt = [&](int rate) {
+    return request.nitrogenRatio ? withLitterAnalysis(plan, month, rate, m.nitrogenRatio)
+                                 : withLitterRate(plan, month, rate, m.nitrogenRatio);
+  };
 
-  std::vector<PlanFigures> seen(kMaxLitterUpperEnd + 1);
+  // The plan's checks bound the search first: every rate up to the bound
+  // passes them. They cost no run of the model.
+  int upper = kMaxLitterUpperEnd;
+  LitterLimit upperLimit = LitterLimit::UpperEnd;
+  if (session.options.inputChecksOn == 1) {
+    for (int r = 0; r <= kMaxLitterUpperEnd; ++r) {
+      const Plan p = planAt(r);
+      const std::string problem = planCheckProblem(p);
+      if (problem.empty()) continue;
+      if (r == 0) {
+        m.problem = "The plan fails its checks without litter: " + problem;
+        return m;
+      }
+      upper = r - 1;
+      m.checkProblem = problem;
+      const ManagementTotals t = managementTotals(p);
+      const auto need = nitrogenRequirement(p);
+      const bool nitrogen = need && static_cast<double>(t.LN + t.CN) > *need;
+      upperLimit = nitrogen ? LitterLimit::Nitrogen : LitterLimit::Checks;
+      if (need) m.nitrogenLimit = *need;
+      break;
+    }
+  }
+
+  std::map<int, PlanFigures> seen;
   auto run = [&](const std::vector<int>& rates) {
     std::vector<Plan> plans;
-    for (int r : rates) plans.push_back(withLitterRate(plan, month, r, m.nitrogenRatio));
-    auto figures = runPlans(session, plans, jobs, {}, processes);
+    for (int r : rates) plans.push_back(planAt(r));
+    auto figures = runPlans(session, plans, request.jobs, {}, request.processes, request.control);
     m.runs += static_cast<int>(rates.size());
     for (std::size_t i = 0; i < rates.size(); ++i) {
       if (!figures[i].reported && m.problem.empty())
         m.problem = "The run with " + std::to_string(rates[i]) +
                     " lb/acre of litter P2O5 gave no figures: " + figures[i].problem + ".";
-      seen[static_cast<std::size_t>(rates[i])] = std::move(figures[i]);
+      seen[rates[i]] = std::move(figures[i]);
     }
     return m.problem.empty();
   };
+  auto within = [&](int r) { return seen.at(r).withinAllocation; };
 
-  if (!run({0, kMaxLitterUpperEnd})) return m;
-  m.totalPWithout = seen[0].totalP;
-  if (!seen[0].withinAllocation) {
-    m.noneWithin = true;
-    return m;
-  }
-  if (seen[kMaxLitterUpperEnd].withinAllocation) {
-    m.atUpperEnd = true;
-    m.rate = kMaxLitterUpperEnd;
-    m.totalPAtRate = seen[kMaxLitterUpperEnd].totalP;
-    return m;
-  }
-  // lo is within, hi is not; each round runs up to jobs rates between them.
-  int lo = 0, hi = kMaxLitterUpperEnd;
-  while (hi - lo > 1) {
-    const int k = std::max(1, std::min(jobs, hi - lo - 1));
-    std::vector<int> probes;
-    for (int i = 1; i <= k; ++i) {
-      const int r = lo + static_cast<int>(static_cast<long long>(hi - lo) * i / (k + 1));
-      if (r > lo && r < hi && (probes.empty() || r > probes.back())) probes.push_back(r);
-    }
-    if (!run(probes)) return m;
-    for (int r : probes) {
-      if (seen[static_cast<std::size_t>(r)].withinAllocation) {
-        lo = r;
-      } else {
+  // The grid, from 0 up to the first rate that exceeds, jobs at a time:
+  // whichever the number of jobs, the first that exceeds is the same.
+  std::vector<int> grid;
+  for (int r = 0; r < upper; r += kMaxLitterGridStep) grid.push_back(r);
+  grid.push_back(upper);
+  const std::size_t chunk = static_cast<std::size_t>(std::max(1, request.jobs));
+  int lo = -1, hi = -1;
+  for (std::size_t i = 0; i < grid.size() && hi < 0; i += chunk) {
+    const std::vector<int> rates(
+        grid.begin() + static_cast<std::ptrdiff_t>(i),
+        grid.begin() + static_cast<std::ptrdiff_t>(std::min(grid.size(), i + chunk)));
+    if (!run(rates)) return m;
+    for (int r : rates) {
+      if (!within(r)) {
         hi = r;
         break;
       }
+      lo = r;
     }
   }
-  m.rate = lo;
-  m.totalPAtRate = seen[static_cast<std::size_t>(lo)].totalP;
-  m.totalPAbove = seen[static_cast<std::size_t>(hi)].totalP;
+  m.totalPWithout = seen.at(0).totalP;
+  const int firstExceeding = hi < 0 ? upper : hi;
+  if (lo < 0) {
+    m.noneWithin = true;
+  } else if (hi < 0) {
+    m.rate = upper;
+    m.limit = upperLimit;
+    m.atUpperEnd = upperLimit == LitterLimit::UpperEnd;
+  } else {
+    // Three probes a round between the last rate within and the first that
+    // is not, whatever the number of jobs.
+    while (hi - lo > 1) {
+      std::vector<int> probes;
+      for (int i = 1; i <= 3; ++i) {
+        const int r = lo + (hi - lo) * i / 4;
+        if (r > lo && r < hi && (probes.empty() || r > probes.back())) probes.push_back(r);
+      }
+      if (!run(probes)) return m;
+      for (int r : probes) {
+        if (!within(r)) {
+          hi = r;
+          break;
+        }
+        lo = r;
+      }
+    }
+    m.rate = lo;
+    m.limit = LitterLimit::Phosphorus;
+    m.totalPAbove = seen.at(hi).totalP;
+  }
+  if (!m.noneWithin) {
+    m.totalPAtRate = seen.at(m.rate).totalP;
+    m.atRate = seen.at(m.rate).report;
+  }
+  // Total P that falls as the rate grows (by more than the report's rounding)
+  // or a rate within above one that exceeds: the response bends. Only the
+  // rates up to the first of the grid that exceeds count, which every number
+  // of jobs runs alike.
+  bool exceededBelow = false;
+  double highest = 0;
+  for (const auto& [rate, f] : seen) {
+    if (rate > firstExceeding) break;
+    m.curve.push_back({rate, f.totalP, f.withinAllocation});
+    if (f.totalP < highest - 0.005 || (exceededBelow && f.withinAllocation)) m.notMonotone = true;
+    highest = std::max(highest, f.totalP);
+    exceededBelow = exceededBelow || !f.withinAllocation;
+  }
   return m;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,14 @@ struct PlanFigures {
   std::vector<Message> messages;  // what the run would have shown, in order
 };
 
+// A caller's hold on runs in progress: set stop and no further plan starts
+// (those not started get the problem "stopped"); runsDone counts the plans
+// finished, for a progress display on another thread.
+struct RunControl {
+  std::atomic<bool> stop{false};
+  std::atomic<int> runsDone{0};
+};
+
 // Runs every plan with the session's settings (the batch checks, the writers,
 // the model, the summary report in the working folder), jobs at a time, each
 // running plan in a working folder of its own under workRoot (empty: a
@@ -33,7 +42,8 @@ struct PlanFigures {
 // processes: how the model is started (null: systemProcesses()).
 std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan>& plans, int jobs,
                                   const std::string& workRoot = {},
-                                  ProcessControl* processes = nullptr);
+                                  ProcessControl* processes = nullptr,
+                                  RunControl* control = nullptr);
 
 // One plan entry a sweep varies: a field of the plan (STP, MINF, slope, SL,
 // YG, Area) or a month entry (GR, LN, LP, CN, CP) of one month ("LP[4]": April)
@@ -67,7 +77,23 @@ std::optional<std::vector<SweepRow>> sweepPlan(const Session& session,
                                                int jobs, std::string* error,
                                                ProcessControl* processes = nullptr);
 
-// The largest litter rate that keeps the plan within its allocation.
+// What holds a litter rate where it is.
+enum class LitterLimit {
+  Phosphorus,  // one lb/acre more and Total P exceeds the allocation
+  Nitrogen,    // one lb/acre more and the year's nitrogen exceeds the plan's limit
+  Checks,      // one lb/acre more and another of the plan's checks refuses the plan
+  UpperEnd,    // the upper end of the search
+};
+
+// One rate the search ran and its Total P.
+struct LitterRun {
+  int rate = 0;  // lb/acre P2O5
+  double totalP = 0;
+  bool within = false;
+};
+
+// The largest litter rate r such that every rate from 0 to r keeps the plan
+// within its allocation and passes its checks.
 struct MaxLitter {
   std::string problem;        // the search could not be made: no litter month, a failed run
   bool noneWithin = false;    // even without litter Total P exceeds the allocation
@@ -80,23 +106,52 @@ struct MaxLitter {
   double totalPWithout = 0;
   double allocation = 0;
   int runs = 0;
+  LitterLimit limit = LitterLimit::Phosphorus;
+  std::string checkProblem;      // the check that refuses rate + 1 (Nitrogen, Checks)
+  double nitrogenLimit = 0;      // lb/acre/year, the plan's (Nitrogen)
+  bool notMonotone = false;      // Total P fell somewhere as the rate grew
+  std::vector<LitterRun> curve;  // every rate run, by rate
+  ReportFigures atRate;          // the run at the rate (years included)
 };
 
 inline constexpr int kMaxLitterUpperEnd = 2000;
+// The rates scanned before the search narrows: every rate from 0 to the
+// first of these that exceeds is taken as the response between them.
+inline constexpr int kMaxLitterGridStep = 50;
 
-// Searches, by runs of the model, the whole litter P2O5 rate (lb/acre, to
-// 1 lb) up to kMaxLitterUpperEnd whose predicted Total P stays within the
-// plan's allocation. month 1–12: the rate goes into that month, the other
-// months stay; 0: the plan's litter months are scaled together, the rate being
-// their sum. N goes with the P2O5 in the plan's ratio. jobs runs at once
-// narrow the range each round.
+struct MaxLitterRequest {
+  int month = 0;  // 1–12: the rate goes into that month; 0: the plan's litter months
+  std::optional<double> nitrogenRatio;  // lb N per lb P2O5; none: the plan's own
+  int jobs = 1;                         // runs at once; the answer does not depend on it
+  ProcessControl* processes = nullptr;  // null: systemProcesses()
+  RunControl* control = nullptr;
+};
+
+// Searches, by runs of the model, the largest whole litter P2O5 rate (lb/acre,
+// to 1 lb) up to kMaxLitterUpperEnd such that every rate from 0 to it stays
+// within the plan's allocation and passes the plan's checks (with the session's
+// checks on): a grid of rates kMaxLitterGridStep apart up to the first that
+// exceeds, then the rates between the last two narrowed three at a time. The
+// probes do not depend on the number of jobs, so neither does the answer.
+// month 1–12: the rate goes into that month, the other months stay; 0: the
+// plan's litter months share it in their proportions, the rate being their sum.
+// N goes with the P2O5 in the given ratio, else in the plan's own (each month
+// keeping its own when the plan's litter months share the rate).
+MaxLitter maxLitter(const Session& session, const MaxLitterRequest& request);
 MaxLitter maxLitter(const Session& session, int month, int jobs,
                     ProcessControl* processes = nullptr);
+
+// The plan's first problem with its checks (the window's, quietly), or empty.
+std::string planCheckProblem(const Plan& plan);
 
 // What the search found, in lines each ended by "\n" (the runs not counted).
 std::string describeMaxLitter(const MaxLitter& result, int month);
 
 // The plan with its litter set to rate as maxLitter sets it.
 Plan withLitterRate(const Plan& plan, int month, double rate, double nitrogenRatio);
+
+// The same with N in the given ratio in every month, also when the plan's
+// litter months share the rate.
+Plan withLitterAnalysis(const Plan& plan, int month, double rate, double nitrogenRatio);
 
 }  // namespace zel

@@ -151,6 +151,21 @@ void CompareWindow::runComparison() {
   showOutcome();
 }
 
+namespace {
+
+// "3 of 16 (1983: 2.41)"; "–" without year lines.
+QString yearsOver(const zel::ReportFigures& f) {
+  const auto worst = f.worstYear();
+  if (!worst) return "–";
+  return QString("%1 of %2 (%3: %4)")
+      .arg(f.yearsOverAllocation())
+      .arg(f.years.size())
+      .arg(worst->year)
+      .arg(QString::fromStdString(zel::figureText(worst->totalP, "0.00")));
+}
+
+}  // namespace
+
 void CompareWindow::showOutcome() {
   const QStringList rows = {"Total P (lb/acre/year)",
                             "P Allocation (lb/acre/year)",
@@ -159,7 +174,8 @@ void CompareWindow::showOutcome() {
                             "Precipitation (in)",
                             "Runoff (in)",
                             "Sediment (t/acre)",
-                            "Forage, monthly mean (dry ton/acre)"};
+                            "Forage, monthly mean (dry ton/acre)",
+                            "Years over allocation (worst)"};
   table_->clear();
   table_->setRowCount(static_cast<int>(rows.size()));
   table_->setColumnCount(static_cast<int>(compared_.size()));
@@ -182,7 +198,8 @@ void CompareWindow::showOutcome() {
                q(zel::figureText(f.annualPrecip, "0.00")),
                q(zel::figureText(f.annualRunoff, "0.00")),
                q(zel::figureText(f.annualSediment, "0.000")),
-               q(zel::figureText(f.annualForage, "0.00"))};
+               q(zel::figureText(f.annualForage, "0.00")),
+               yearsOver(f)};
       series.push_back({q(p.name), f.monthTotalP});
     } else {
       cells.fill("–", rows.size());

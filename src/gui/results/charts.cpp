@@ -99,6 +99,48 @@ QChart* totalP(const zel::ReportFigures& f) {
   return chart;
 }
 
+QChart* totalPByYear(const zel::ReportFigures& f) {
+  QChart* chart = newChart(QString("Total P by year (%1 of %2 years over the allocation)")
+                               .arg(f.yearsOverAllocation())
+                               .arg(f.years.size()));
+  auto* x = new QBarCategoryAxis;
+  auto* set = new QBarSet("Total P");
+  const QColor within(0x3b, 0x7d, 0xd8), over(0xc0, 0x39, 0x2b);
+  set->setColor(within);
+  double top = zel::allocationSet(f) ? f.allocation : 0.0;
+  for (std::size_t i = 0; i < f.years.size(); ++i) {
+    x->append(QString::number(f.years[i].year));
+    set->append(f.years[i].totalP);
+    // The years over the allocation stand out.
+    if (zel::allocationSet(f) && f.years[i].totalP > f.allocation)
+      set->setBarSelected(static_cast<int>(i), true);
+    top = std::max(top, f.years[i].totalP);
+  }
+  set->setSelectedColor(over);
+  chart->addAxis(x, Qt::AlignBottom);
+  auto* y = valueAxis(chart, "lb/acre", top, Qt::AlignLeft);
+  auto* bars = new QBarSeries;
+  bars->append(set);
+  attach(chart, bars, x, y);
+  if (zel::allocationSet(f) && !f.years.empty()) {
+    // Across the whole axis: from the first year's category to the last's.
+    auto* line = new QLineSeries;
+    line->setName("Allocation");
+    line->append(-0.5, f.allocation);
+    line->append(static_cast<double>(f.years.size()) - 0.5, f.allocation);
+    QPen pen(over);
+    pen.setWidth(2);
+    pen.setStyle(Qt::DashLine);
+    line->setPen(pen);
+    auto* lineX = new QValueAxis;
+    lineX->setRange(-0.5, static_cast<double>(f.years.size()) - 0.5);
+    lineX->setVisible(false);
+    chart->addAxis(lineX, Qt::AlignBottom);
+    attach(chart, line, lineX, y);
+  }
+  return chart;
+}
+
 QChart* runoffSediment(const zel::ReportFigures& f) {
   QChart* chart = newChart("Monthly runoff and sediment");
   auto* x = monthAxis(chart);

@@ -23,6 +23,10 @@ struct PSeries {
 // (a twelfth of the yearly allocation) as a line when the plan sets one.
 QChart* totalP(const zel::ReportFigures& f);
 
+// Total P (lb/acre) of each simulated year as bars, with the yearly
+// allocation as a line when the plan sets one.
+QChart* totalPByYear(const zel::ReportFigures& f);
+
 // Monthly runoff (in) as bars and sediment (t/acre) as a line on its own axis.
 QChart* runoffSediment(const zel::ReportFigures& f);
 

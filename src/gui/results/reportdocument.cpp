@@ -1,5 +1,6 @@
 #include "gui/results/reportdocument.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "core/base/choices.h"
@@ -38,12 +40,16 @@ QFont font(double points, bool bold = false) {
 // Lays the document out in 96-dpi units whatever the device's resolution.
 class Page {
  public:
-  Page(QPagedPaintDevice& device, QPainter& painter) : device_(device), p_(painter) {
+  // totalPages: the count "Page n of N" names (0: "Page n" alone).
+  Page(QPagedPaintDevice& device, QPainter& painter, int totalPages)
+      : device_(device), p_(painter), total_(totalPages) {
     scale_ = device.logicalDpiX() / 96.0;
     p_.scale(scale_, scale_);
     const QRect paint = device.pageLayout().paintRectPixels(device.logicalDpiX());
     width_ = paint.width() / scale_;
-    height_ = paint.height() / scale_;
+    // The page number's line stays free at the foot of every page.
+    footer_ = QFontMetricsF(font(8)).height() + 6;
+    height_ = paint.height() / scale_ - footer_;
   }
 
   double width() const { return width_; }
@@ -54,10 +60,13 @@ class Page {
     newPage();
   }
   void newPage() {
+    numberPage();
     device_.newPage();
     ++pages_;
     y = 0;
   }
+  // Ends the last page: its number too.
+  void finish() { numberPage(); }
   int pages() const { return pages_; }
 
   void text(const QString& s, double pointSize, bool bold = false, QColor colour = Qt::black) {
@@ -142,11 +151,21 @@ class Page {
   }
 
  private:
+  void numberPage() {
+    p_.setFont(font(8));
+    p_.setPen(Qt::darkGray);
+    const QString n = total_ > 0 ? QString("Page %1 of %2").arg(pages_).arg(total_)
+                                 : QString("Page %1").arg(pages_);
+    p_.drawText(QRectF(0, height_ + 4, width_, footer_ - 4), Qt::AlignRight | Qt::AlignBottom, n);
+  }
+
   QPagedPaintDevice& device_;
   QPainter& p_;
+  int total_ = 0;
   double scale_ = 1;
   double width_ = 0;
   double height_ = 0;
+  double footer_ = 0;
   int pages_ = 1;
 };
 
@@ -161,12 +180,20 @@ QStringList monthRow(const zel::Plan& plan, const zel::ReportFigures& f, int m) 
           cell(f.monthTotalP[i], "0.00"),       cell(f.monthForage[i], "0.00")};
 }
 
-}  // namespace
+void signatureBlock(Page& page, const QString& preparer) {
+  page.room(130);
+  page.y += 10;
+  page.text("Signatures", 12, true);
+  page.table({},
+             {{"Prepared by", preparer, "Date", ""},
+              {"Signature", "", "", ""},
+              {"Reviewed by", "", "Date", ""},
+              {"Signature", "", "", ""}},
+             {0.18, 0.42, 0.12, 0.28}, 10, {0, 1, 2, 3});
+}
 
-bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) {
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  Page page(device, painter);
+// One plan's report from its plan summary to its charts.
+void paintPlan(Page& page, const ReportContent& c, bool signature) {
   const zel::Plan& p = c.plan;
   const zel::ReportFigures& f = c.figures;
 
@@ -174,6 +201,12 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
   page.text(c.info.plan + "   ·   run " + c.info.when.toString("yyyy-MM-dd hh:mm") +
                 "   ·   dataset " + c.info.dataset,
             9, false, Qt::darkGray);
+  if (c.info.unsavedChanges)
+    page.text("The plan on the window had changes not saved to " + c.info.plan +
+                  " when it was run: the figures are those of the plan as shown here.",
+              9, true, QColor(0x7a, 0x5a, 0x00));
+  if (!c.info.provenance.isEmpty())
+    page.text("The figures are " + c.info.provenance + ".", 9, false, Qt::darkGray);
   page.y += 6;
 
   page.text("Plan", 12, true);
@@ -198,15 +231,22 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
                                                : QColor(0xdf, 0xf0, 0xd8);
   page.box(verdict, background, Qt::black);
 
-  page.table({"Annual figure", "Value"},
-             {{"Total P (lb/acre/year)", cell(f.totalP, "0.00")},
-              {"P Allocation (lb/acre/year)", set ? cell(f.allocation, "0.00") : "not set (0)"},
-              {"Share of allocation used", set ? q(zel::allocationShare(f)) + "%" : "–"},
-              {"Precipitation (in)", cell(f.annualPrecip, "0.00")},
-              {"Runoff (in)", cell(f.annualRunoff, "0.00")},
-              {"Sediment (t/acre)", cell(f.annualSediment, "0.000")},
-              {"Available forage, monthly mean (dry ton/acre)", cell(f.annualForage, "0.00")}},
-             {0.6, 0.4}, 9);
+  const auto worst = f.worstYear();
+  page.table(
+      {"Annual figure", "Value"},
+      {{"Total P (lb/acre/year)", cell(f.totalP, "0.00")},
+       {"P Allocation (lb/acre/year)", set ? cell(f.allocation, "0.00") : "not set (0)"},
+       {"Share of allocation used", set ? q(zel::allocationShare(f)) + "%" : "–"},
+       {"Years over the allocation",
+        worst ? QString("%1 of %2").arg(f.yearsOverAllocation()).arg(f.years.size())
+              : QString("–")},
+       {"Worst year (Total P, lb/acre)",
+        worst ? QString("%1: %2").arg(worst->year).arg(cell(worst->totalP, "0.00")) : QString("–")},
+       {"Precipitation (in)", cell(f.annualPrecip, "0.00")},
+       {"Runoff (in)", cell(f.annualRunoff, "0.00")},
+       {"Sediment (t/acre)", cell(f.annualSediment, "0.000")},
+       {"Available forage, monthly mean (dry ton/acre)", cell(f.annualForage, "0.00")}},
+      {0.6, 0.4}, 9);
 
   page.text("Months", 12, true);
   std::vector<QStringList> rows;
@@ -232,8 +272,40 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
   page.chart(charts::totalP(f), h);
   page.chart(charts::runoffSediment(f), h);
   page.chart(charts::forage(f, c.info.minimumForage), h);
+  if (!f.years.empty()) page.chart(charts::totalPByYear(f), h);
+  if (signature) signatureBlock(page, q(p.planmaker));
+}
+
+// Paints through paint twice: once to count the pages, once to number them
+// "Page n of N".
+bool paintNumbered(QPagedPaintDevice& device, int* pages, const std::function<void(Page&)>& paint) {
+  int total = 0;
+  {
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter counter(&sink);
+    counter.setPageLayout(device.pageLayout());
+    counter.setResolution(device.logicalDpiX());
+    QPainter painter;
+    if (!painter.begin(&counter)) return false;
+    Page page(counter, painter, 0);
+    paint(page);
+    total = page.pages();
+    painter.end();
+  }
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  Page page(device, painter, total);
+  paint(page);
+  page.finish();
   if (pages) *pages = page.pages();
   return painter.end();
+}
+
+}  // namespace
+
+bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) {
+  return paintNumbered(device, pages, [&](Page& page) { paintPlan(page, c, true); });
 }
 
 bool writeReportPdf(const QString& path, const ReportContent& content) {
@@ -248,4 +320,49 @@ bool writeReportPdf(const QString& path, const ReportContent& content) {
   writer.setTitle("ZEL Calculator report");
   writer.setCreator("ZEL Calculator");
   return paintReport(writer, content);
+}
+
+bool paintPlanBook(QPagedPaintDevice& device, const PlanBook& book, int* pages) {
+  return paintNumbered(device, pages, [&](Page& page) {
+    page.y += 120;
+    page.text("Farm phosphorus management plan", 22, true, QColor(0x1e, 0x5e, 0x1e));
+    page.y += 10;
+    page.text(book.farm.isEmpty() ? QString("(farm not named)") : book.farm, 16, true);
+    page.y += 10;
+    page.text("Prepared by " + (book.preparer.isEmpty() ? QString("–") : book.preparer), 11);
+    page.text("Date " + book.date, 11);
+    page.text(QString("%1 fields").arg(book.fields.size()), 11);
+    if (!book.fields.empty() && !book.fields.front().info.provenance.isEmpty())
+      page.text("The figures are " + book.fields.front().info.provenance + ".", 9, false,
+                Qt::darkGray);
+    page.y += 30;
+    signatureBlock(page, book.preparer);
+
+    page.newPage();
+    page.text("The farm", 14, true);
+    std::vector<double> widths = {0.16, 0.07, 0.1, 0.09, 0.08, 0.08, 0.1, 0.1, 0.1, 0.12};
+    widths.resize(static_cast<std::size_t>(book.tableHeadings.size()), 0.1);
+    page.table(book.tableHeadings, book.tableRows, widths, 7,
+               {0, static_cast<int>(book.tableHeadings.size()) - 1});
+    for (const QString& line : book.summaryLines) page.text(line, 9);
+
+    for (const ReportContent& field : book.fields) {
+      page.newPage();
+      paintPlan(page, field, false);
+    }
+  });
+}
+
+bool writePlanBookPdf(const QString& path, const PlanBook& book) {
+  {
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) return false;
+  }
+  QPdfWriter writer(path);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  writer.setResolution(300);
+  writer.setTitle("ZEL Calculator plan book");
+  writer.setCreator("ZEL Calculator");
+  return paintPlanBook(writer, book);
 }

@@ -9,9 +9,9 @@
 
 ResultCharts::ResultCharts(QWidget* parent) : QTabWidget(parent) {
   setObjectName("resultCharts");
-  const char* names[] = {"chartTotalP", "chartRunoff", "chartForage"};
-  const char* titles[] = {"Total P", "Runoff && sediment", "Forage"};
-  for (int i = 0; i < 3; ++i) {
+  const char* names[] = {"chartTotalP", "chartRunoff", "chartForage", "chartYears"};
+  const char* titles[] = {"Total P", "Runoff && sediment", "Forage", "Years"};
+  for (int i = 0; i < 4; ++i) {
     auto* v = new QChartView;
     v->setObjectName(names[i]);
     v->setRenderHint(QPainter::Antialiasing);
@@ -26,8 +26,9 @@ QChartView* ResultCharts::view(int index) const {
 }
 
 void ResultCharts::showFigures(const zel::ReportFigures& f, double minimumForage) {
-  QChart* made[] = {charts::totalP(f), charts::runoffSediment(f), charts::forage(f, minimumForage)};
-  for (int i = 0; i < 3; ++i) {
+  QChart* made[] = {charts::totalP(f), charts::runoffSediment(f), charts::forage(f, minimumForage),
+                    charts::totalPByYear(f)};
+  for (int i = 0; i < 4; ++i) {
     QChart* old = views_[i]->chart();
     views_[i]->setChart(made[i]);
     // The view gives the chart it showed back to its caller.

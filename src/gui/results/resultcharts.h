@@ -6,8 +6,9 @@
 
 class QChartView;
 
-// The three charts of a run in tabs: Total P by month with the allocation's
-// monthly share, runoff and sediment, available forage against the minimum.
+// The charts of a run in tabs: Total P by month with the allocation's
+// monthly share, runoff and sediment, available forage against the minimum,
+// and Total P by year against the allocation.
 class ResultCharts : public QTabWidget {
   Q_OBJECT
  public:
@@ -20,6 +21,6 @@ class ResultCharts : public QTabWidget {
   QChartView* view(int index) const;
 
  private:
-  QChartView* views_[3] = {};
+  QChartView* views_[4] = {};
   bool shown_ = false;
 };

@@ -53,6 +53,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QGroupBox("Results", parent) {
   form->addRow("Total P (lb/acre/year)", value("totalP"));
   form->addRow("P Allocation (lb/acre/year)", value("allocation"));
   form->addRow("Share of allocation used", value("share"));
+  form->addRow("Years over the allocation", value("yearsOver"));
   form->addRow("Annual precipitation (in)", value("precip"));
   form->addRow("Annual runoff (in)", value("runoff"));
   form->addRow("Annual sediment (t/acre)", value("sediment"));
@@ -87,6 +88,15 @@ void ResultsPanel::showRun(const zel::ReportFigures& f, const RunInfo& info) {
   value("allocation")
       ->setText(set ? q(zel::figureText(f.allocation, "0.00")) : QString("not set (0)"));
   value("share")->setText(set ? q(zel::allocationShare(f)) + "%" : QString("–"));
+  // How the years behind the mean fared: the count and the worst of them.
+  const auto worst = f.worstYear();
+  value("yearsOver")
+      ->setText(worst ? QString("%1 of %2 (worst %3: %4 lb/acre)")
+                            .arg(f.yearsOverAllocation())
+                            .arg(f.years.size())
+                            .arg(worst->year)
+                            .arg(q(zel::figureText(worst->totalP, "0.00")))
+                      : QString("–"));
   value("precip")->setText(q(zel::figureText(f.annualPrecip, "0.00")));
   value("runoff")->setText(q(zel::figureText(f.annualRunoff, "0.00")));
   value("sediment")->setText(q(zel::figureText(f.annualSediment, "0.000")));

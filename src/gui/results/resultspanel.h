@@ -15,7 +15,9 @@ struct RunInfo {
   QString field;    // the plan's field description
   QString dataset;  // the weather dataset the run used
   QDateTime when;
-  double minimumForage = -1;  // the plan's MINF, lb/acre; < 0 when not a number
+  double minimumForage = -1;    // the plan's MINF, lb/acre; < 0 when not a number
+  QString provenance;           // the weather the figures come from, in the dataset's words
+  bool unsavedChanges = false;  // the plan on the window had changes not saved to its file
 };
 
 // The figures of the last run beside the plan: Total P, the allocation and

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/numeric.h"
 #include "core/base/version.h"
@@ -46,8 +47,16 @@ LargestLitterDialog::LargestLitterDialog(zel::Session& session, zel::Host& host,
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   auto* findButton = buttons->addButton("Find", QDialogButtonBox::ActionRole);
   findButton->setObjectName("find");
+  apply_ = buttons->addButton("Apply to plan", QDialogButtonBox::ActionRole);
+  apply_->setObjectName("apply");
+  apply_->setEnabled(false);
+  // Enter runs Find, whichever field has the focus; no other button takes it.
+  for (QAbstractButton* b : buttons->buttons())
+    if (auto* push = qobject_cast<QPushButton*>(b)) push->setAutoDefault(false);
   findButton->setDefault(true);
   connect(findButton, &QPushButton::clicked, this, [this] { find(); });
+  connect(allocation_, &QLineEdit::returnPressed, this, [this] { find(); });
+  connect(apply_, &QPushButton::clicked, this, [this] { applyToPlan(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* v = new QVBoxLayout(this);
   v->addLayout(form);
@@ -58,6 +67,8 @@ LargestLitterDialog::LargestLitterDialog(zel::Session& session, zel::Host& host,
 
 void LargestLitterDialog::find() {
   if (BusyGuard::instance().busy()) return;
+  found_.reset();
+  apply_->setEnabled(false);
   const std::string allocation = allocation_->text().trimmed().toStdString();
   if (!zel::isNumeric(allocation) || zel::toNumber(allocation) <= 0) {
     result_->setText("The P allocation must be a number above 0.");
@@ -80,6 +91,26 @@ void LargestLitterDialog::find() {
   }
   result_->setText(QString::fromStdString(zel::describeMaxLitter(m, month)).trimmed() +
                    QString("\n(%1 runs of the model)").arg(m.runs));
+  // The dialog grows with the answer, so that its last line shows whole.
+  layout()->activate();
+  resize(width(), std::max(height(), sizeHint().height()));
+  if (!m.noneWithin) {
+    found_ = m;
+    foundMonth_ = month;
+    apply_->setEnabled(true);
+  }
+}
+
+void LargestLitterDialog::applyToPlan() {
+  if (!found_ || BusyGuard::instance().busy()) return;
+  session_.plan =
+      zel::withLitterRate(session_.plan, foundMonth_, found_->rate, found_->nitrogenRatio);
+  host_.planChanged();
+  result_->setText(result_->text() +
+                   QString("\nApplied to the plan: %1 lb/acre P2O5.").arg(found_->rate));
+  layout()->activate();
+  resize(width(), std::max(height(), sizeHint().height()));
+  apply_->setEnabled(false);
 }
 
 void addLargestLitterAction(QMainWindow* window, zel::Session& session, zel::Host& host) {

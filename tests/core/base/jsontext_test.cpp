@@ -1,4 +1,4 @@
-#include "core/base/jsontext.h"
+#include "core/base/textescape.h"
 
 #include <gtest/gtest.h>
 

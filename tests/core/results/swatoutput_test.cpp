@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/results/reportparts.h"
 #include "support/appfolder.h"
 #include "support/fakehost.h"
 #include "support/modeloutput.h"
@@ -407,6 +408,57 @@ TEST_F(SwatOutputTest, HydrologicGroup) {
   EXPECT_FALSE(read());
   EXPECT_EQ(host.messageTexts(),
             (std::vector<std::string>{"Hygroup for soil not found.", kIncompleteRunMessage}));
+}
+
+// Years of twelve month lines and a year line holding the year's sums.
+std::vector<SbsRow> yearsWithYearLines(const std::vector<double>& totalPKgHa) {
+  std::vector<SbsRow> rows;
+  for (std::size_t y = 0; y < totalPKgHa.size(); ++y) {
+    const double month = totalPKgHa[y] / 12;
+    for (int m = 1; m <= 12; ++m)
+      rows.push_back(
+          SbsRow{static_cast<double>(m), 10, 2, 0.5, month / 2, month / 4, month / 4, 2});
+    rows.push_back(SbsRow{1975.0 + static_cast<double>(y), 120, 24 + static_cast<double>(y), 6,
+                          totalPKgHa[y] / 2, totalPKgHa[y] / 4, totalPKgHa[y] / 4, 2});
+  }
+  return rows;
+}
+
+TEST_F(SwatOutputTest, EachYearLineGivesItsYearsFiguresInTheReportsUnits) {
+  writeSbs(test::sbsFile(yearsWithYearLines({1.0, 3.0, 2.0, 0.5})));
+  auto r = read();
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->yearLines.size(), 4U);
+  EXPECT_EQ(r->yearLines[0].year, 1975);
+  EXPECT_EQ(r->yearLines[3].year, 1978);
+  EXPECT_NEAR(r->yearLines[1].totalP, 3.0 * 0.892, 1e-9);
+  EXPECT_NEAR(r->yearLines[2].runoff, 26 / 25.4, 1e-9);
+  EXPECT_NEAR(r->yearLines[0].sediment, 6 * 0.446, 1e-9);
+  // The years' mean is the annual figure of the month lines.
+  double sum = 0;
+  for (const auto& y : r->yearLines) sum += y.totalP;
+  EXPECT_NEAR(sum / 4, r->annualTotalP(), 1e-3);
+
+  const ReportFigures f = reportFigures(*r, 2.0F, 1.0);
+  EXPECT_EQ(f.years.size(), 4U);
+  EXPECT_EQ(f.yearsOverAllocation(), 1);  // 2.676 lb/acre; 1.784 stays within 2
+  EXPECT_EQ(f.worstYear()->year, 1976);
+}
+
+TEST_F(SwatOutputTest, OutputWithoutTheYearsShapeGivesNoYears) {
+  // A year line before its twelve months, months out of order, months after the last year.
+  auto early = yearsWithYearLines({1.0, 2.0, 1.0, 1.5});
+  std::swap(early[12], early[11]);
+  auto shuffled = yearsWithYearLines({1.0, 2.0, 1.0, 1.5});
+  std::swap(shuffled[3], shuffled[4]);
+  auto trailing = yearsWithYearLines({1.0, 2.0, 1.0, 1.5});
+  trailing.push_back(SbsRow{1, 10});
+  for (const auto& rows : {early, shuffled, trailing, test::simulatedYears(1, SbsRow{1, 10})}) {
+    writeSbs(test::sbsFile(rows));
+    auto r = read();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->yearLines.empty());
+  }
 }
 
 }  // namespace

@@ -117,6 +117,27 @@ TEST(ComparisonText, JsonCarriesFiguresMonthsAndEscapedTexts) {
   EXPECT_EQ(depth, 0);
 }
 
+TEST(ComparisonText, YearsOverTheAllocationInTheTableAndTheJson) {
+  ComparedPlan a = withFigures("a.zel", test::soundPlan(), 1.5, 2);
+  a.figures.years = {{1975, 1.0, 1, 0.1}, {1976, 2.5, 1, 0.1}, {1977, 1.0, 1, 0.1}};
+  ComparedPlan b = withFigures("b.zel", test::soundPlan(), 1.5, 2);
+  const std::string table = comparisonTable({a, b});
+  const auto at = table.find("Years over allocation");
+  ASSERT_NE(at, std::string::npos) << table;
+  const std::string row = table.substr(at, table.find('\n', at) - at);
+  EXPECT_NE(row.find("1 of 3"), std::string::npos) << row;
+  EXPECT_NE(row.find("0 of 0"), std::string::npos) << row;
+  EXPECT_NE(table.find("1976: 2.50"), std::string::npos) << table;
+  const std::string json = comparisonJson({a, b});
+  EXPECT_NE(json.find("\"yearsOver\": 1, \"worstYear\": {\"year\": 1976, \"totalP\": 2.5}, "
+                      "\"years\": [{\"year\": 1975, \"totalP\": 1, \"runoff\": 1, "
+                      "\"sediment\": 0.1}"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"yearsOver\": 0, \"worstYear\": null, \"years\": []"), std::string::npos)
+      << json;
+}
+
 // Runs with a stand-in model that writes a year of output where it is started.
 struct ComparisonRun : ::testing::Test {
   test::TempAppDir app;

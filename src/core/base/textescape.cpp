@@ -1,5 +1,6 @@
-#include "core/base/jsontext.h"
+#include "core/base/textescape.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/base/textfile.h"
@@ -88,6 +89,24 @@ std::string jsonString(std::string_view text) {
       out += static_cast<char>(c);
     }
     i += len;
+  }
+  return out + "\"";
+}
+
+
+std::string jsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", value);
+  return buf;
+}
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
   }
   return out + "\"";
 }

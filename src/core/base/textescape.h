@@ -12,4 +12,10 @@ namespace zel {
 // are escaped.
 std::string jsonString(std::string_view text);
 
+// A number for JSON: null when it is not finite.
+std::string jsonNumber(double value);
+
+// A CSV field: quoted when it holds a comma, a quote or a line end.
+std::string csvField(std::string_view text);
+
 }  // namespace zel
