@@ -11,7 +11,6 @@
 class QChartView;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -39,7 +38,7 @@ class CompareWindow : public QWidget {
   const std::vector<zel::ComparedPlan>& compared() const { return compared_; }
 
   QTableWidget* table() const { return table_; }
-  QPlainTextEdit* differences() const { return differences_; }
+  QTableWidget* differences() const { return differences_; }
   QChartView* chart() const { return chart_; }
 
  private:
@@ -59,5 +58,5 @@ class CompareWindow : public QWidget {
   QLabel* progress_ = nullptr;
   QTableWidget* table_ = nullptr;
   QChartView* chart_ = nullptr;
-  QPlainTextEdit* differences_ = nullptr;
+  QTableWidget* differences_ = nullptr;
 };

@@ -14,9 +14,13 @@ class QChart;
 namespace charts {
 
 // One plan's monthly Total P in an overlay.
+// The report gives forage in dry tons; the planner types pounds per acre.
+inline constexpr double kLbPerTon = 2000.0;
+
 struct PSeries {
   QString name;
   std::array<double, 12> monthTotalP{};
+  double allocation = 0;  // lb/acre/year; 0 when the plan sets none
 };
 
 // Monthly Total P loss (lb/acre) as bars, with the allocation's monthly share

@@ -16,6 +16,7 @@ struct RunInfo {
   QString dataset;  // the weather dataset the run used
   QDateTime when;
   double minimumForage = -1;  // the plan's MINF, lb/acre; < 0 when not a number
+  double acres = -1;          // the plan's field area; < 0 when not a number
 };
 
 // The figures of the last run beside the plan: Total P, the allocation and

@@ -19,9 +19,9 @@
 #include <deque>
 #include <filesystem>
 
+#include "gui/common/qthost.h"
 #include "gui/compare/comparewindow.h"
 #include "gui/mymain.h"
-#include "gui/qthost.h"
 #include "gui/results/resultcharts.h"
 #include "gui/results/resultspanel.h"
 #include "support/shippedcopy.h"
@@ -199,7 +199,7 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   EXPECT_EQ(compare->table()->columnCount(), 2);
   // The plan on the window runs as it did from the window.
   EXPECT_EQ(compare->table()->item(0, 0)->text(), totalP);
-  EXPECT_FALSE(compare->differences()->toPlainText().isEmpty());
+  EXPECT_GT(compare->differences()->rowCount(), 0);
   EXPECT_EQ(compare->chart()->chart()->series().size(), 2);
   EXPECT_EQ(readFile(app.file("bin/output.txt")), binReport);
   EXPECT_EQ(readFile(app.file("bin/basins.sbs")), binOutput);

@@ -1,4 +1,4 @@
-#include "gui/qthost.h"
+#include "gui/common/qthost.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -11,11 +11,13 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <limits>
 
 #include "core/base/version.h"
-#include "gui/busyguard.h"
+#include "gui/common/busyguard.h"
+#include "gui/common/textwindow.h"
 
 namespace {
 
@@ -87,7 +89,26 @@ std::optional<std::string> QtHost::chooseFile(zel::FileDialogMode mode, const st
   return chosen.toStdString();
 }
 
+namespace {
+
+// Whether the desktop has a program for plain text: xdg-open itself and a
+// handler it can hand a text file to.
+bool desktopOpensText() {
+  if (QStandardPaths::findExecutable("xdg-open").isEmpty()) return false;
+  const QString query = QStandardPaths::findExecutable("xdg-mime");
+  if (query.isEmpty()) return true;  // no way to ask: let xdg-open try
+  QProcess mime;
+  mime.start(query, {"query", "default", "text/plain"});
+  if (!mime.waitForFinished(3000)) return true;
+  return !mime.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
 bool QtHost::startDetached(const std::string& program, const std::vector<std::string>& args) {
+  // A report the desktop has no editor for is shown by the program itself.
+  if (program == "xdg-open" && args.size() == 1 && !desktopOpensText())
+    return showReportFile(q(args.front()), QApplication::activeWindow());
   QStringList list;
   for (const auto& a : args) list << q(a);
   return QProcess::startDetached(q(program), list);
