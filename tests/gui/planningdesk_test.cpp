@@ -20,6 +20,7 @@
 #include "gui/common/textwindow.h"
 #include "gui/compare/comparewindow.h"
 #include "mainwindowfixture.h"
+#include "support/runprogram.h"
 #include "support/smallinstall.h"
 
 namespace {
@@ -298,6 +299,30 @@ TEST_F(DeskTest, UseInPlanEntersTheAmountsIntoTheirMonth) {
   }
   EXPECT_EQ(session.plan.months[0].LN, "58");
   EXPECT_EQ(session.plan.months[3].LN, "");  // the refused request wrote nothing
+}
+
+}  // namespace
+
+namespace {
+
+// zel answers --help and --version wherever they stand, without a window
+// system (no display here), and ends.
+TEST(ZelProgram, HelpAndVersionPrintAndEnd) {
+  const std::string program = std::string(ZEL_TEST_APPDIR) + "/zel";
+  struct Case {
+    const char* args;
+    const char* starts;
+  };
+  for (const Case& c : {Case{"--help", "Usage: zel [PLAN.zel]"}, Case{"-h", "Usage: zel"},
+                        Case{"--version", "zel (ZEL Calculator) "},
+                        Case{"plan.zel --version", "zel (ZEL Calculator) "}}) {
+    SCOPED_TRACE(c.args);
+    std::string out;
+    EXPECT_EQ(
+        zel::test::runProgram("env -u DISPLAY QT_QPA_PLATFORM=xcb " + program + " " + c.args, &out),
+        0);
+    EXPECT_EQ(out.rfind(c.starts, 0), 0U) << out;
+  }
 }
 
 }  // namespace

@@ -234,25 +234,25 @@ void CompareWindow::showOutcome() {
   delete old;
   QResizeEvent resize(chart_->size(), chart_->size());
   QCoreApplication::sendEvent(chart_, &resize);
-  const std::vector<zel::InputDifference> rows = zel::inputDifferenceRows(compared_);
+  const std::vector<zel::InputDifference> differing = zel::inputDifferenceRows(compared_);
   differences_->clear();
   differences_->setColumnCount(static_cast<int>(compared_.size()));
-  differences_->setRowCount(static_cast<int>(rows.size()));
+  differences_->setRowCount(static_cast<int>(differing.size()));
   for (std::size_t i = 0; i < compared_.size(); ++i) {
     auto* head = new QTableWidgetItem(q(compared_[i].name));
     head->setForeground(charts::planColour(i));
     differences_->setHorizontalHeaderItem(static_cast<int>(i), head);
   }
-  for (std::size_t r = 0; r < rows.size(); ++r) {
+  for (std::size_t r = 0; r < differing.size(); ++r) {
     const int row = static_cast<int>(r);
-    differences_->setVerticalHeaderItem(row, new QTableWidgetItem(q(rows[r].label)));
-    for (std::size_t c = 0; c < rows[r].values.size(); ++c) {
-      const std::string& value = rows[r].values[c];
+    differences_->setVerticalHeaderItem(row, new QTableWidgetItem(q(differing[r].label)));
+    for (std::size_t c = 0; c < differing[r].values.size(); ++c) {
+      const std::string& value = differing[r].values[c];
       auto* item = new QTableWidgetItem(value.empty() ? QString("(empty)") : q(value));
       item->setTextAlignment(Qt::AlignCenter);
       differences_->setItem(row, static_cast<int>(c), item);
     }
   }
-  differences_->setToolTip(rows.empty() ? QString("The plans' inputs are the same.")
-                                        : QString("The inputs in which the plans differ."));
+  differences_->setToolTip(differing.empty() ? QString("The plans' inputs are the same.")
+                                             : QString("The inputs in which the plans differ."));
 }
