@@ -102,7 +102,8 @@ TEST_F(CheckCli, PrintsTheChecksMessagesInOrderOnStdout) {
 TEST_F(CheckCli, TheAllocationOptionReachesTheChecks) {
   const std::string path = save(soundPlan());
   auto r = test::runCliCaptured("check --allocation -1 " + path);
-  EXPECT_EQ(r.out, "error: Negative P allocation not allowed\n");
+  EXPECT_EQ(r.out,
+            "error: Negative P allocation not allowed\nwhere: P Allocation  lb/acre/year [ALLP]\n");
   EXPECT_EQ(r.status, 2);
   auto b = test::runCliCaptured("check --batch --allocation=x " + path);
   EXPECT_EQ(b.out, "error: P allocation must be numeric\n");

@@ -19,6 +19,7 @@
 #include "core/base/useinplan.h"
 #include "gui/common/textwindow.h"
 #include "gui/compare/comparewindow.h"
+#include "gui/mainwindow/planinbox.h"
 #include "mainwindowfixture.h"
 #include "support/runprogram.h"
 #include "support/smallinstall.h"
@@ -244,7 +245,7 @@ TEST_F(DeskTest, NewPutsTheCursorInFieldOwnerAndLongTextsShowTheirStart) {
   EXPECT_EQ(child<QLineEdit>(*window, "planmaker")->cursorPosition(), 0);
   child<QLineEdit>(*window, "STP")->setFocus();
   window->action("actionNew")->trigger();
-  EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(*window, "Owner"));
+  EXPECT_EQ(window->focusWidget(), child<QLineEdit>(*window, "Owner"));
 }
 
 // Unsaved changes: the box's Discard has its access key.
@@ -277,7 +278,12 @@ TEST_F(DeskTest, UseInPlanEntersTheAmountsIntoTheirMonth) {
   EXPECT_EQ(session.plan.months[11].CN, "30");
   EXPECT_EQ(session.plan.months[11].CP, "0");
 
-  // Through the socket the calculator uses; a request it cannot read is refused.
+  // Through a socket as the calculator uses it (one of this test's own, so
+  // that no other window takes the requests); what it cannot read is refused.
+  const QString name = QString("zel-test-use-in-plan-%1").arg(QCoreApplication::applicationPid());
+  PlanInbox inbox([this](const zel::MonthAmounts& a) { return window->useInPlan(a); }, nullptr,
+                  name);
+  ASSERT_TRUE(inbox.listening());
   const std::vector<std::pair<std::string, std::string>> requests = {
       {zel::formatUseInPlan({0, true, "58", "61"}), "ok: entered litter N 58"},
       {"use-in-plan 12 litter 1 1\n", "refused: "},
@@ -287,7 +293,7 @@ TEST_F(DeskTest, UseInPlanEntersTheAmountsIntoTheirMonth) {
   for (const auto& [request, reply] : requests) {
     SCOPED_TRACE(request);
     QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(zel::useInPlanSocketName()));
+    socket.connectToServer(name);
     ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }));
     socket.write(QByteArray::fromStdString(request));
     QByteArray got;

@@ -3,14 +3,19 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-PlanInbox::PlanInbox(Apply apply, QObject* parent) : QObject(parent), apply_(std::move(apply)) {
+PlanInbox::PlanInbox(Apply apply, QObject* parent, const QString& name)
+    : QObject(parent), apply_(std::move(apply)) {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
-  const QString name = QString::fromStdString(zel::useInPlanSocketName());
-  // The newest window takes the results; a socket left by a crash goes.
   if (!server_->listen(name)) {
-    QLocalServer::removeServer(name);
-    server_->listen(name);
+    // A window that is open already keeps the results; only a socket left
+    // behind by a program that ended is taken over.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (!probe.waitForConnected(200)) {
+      QLocalServer::removeServer(name);
+      server_->listen(name);
+    }
   }
   connect(server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {

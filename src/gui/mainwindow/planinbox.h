@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,9 @@ class PlanInbox : public QObject {
   // apply enters the amounts into the plan and returns the answer for the
   // calculator ("ok …" or "refused …").
   using Apply = std::function<std::string(const zel::MonthAmounts&)>;
-  PlanInbox(Apply apply, QObject* parent = nullptr);
+  // name: the socket's name; the user's own by default.
+  PlanInbox(Apply apply, QObject* parent = nullptr,
+            const QString& name = QString::fromStdString(zel::useInPlanSocketName()));
   bool listening() const;
 
  private:

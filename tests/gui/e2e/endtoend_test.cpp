@@ -200,7 +200,8 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   // The plan on the window runs as it did from the window.
   EXPECT_EQ(compare->table()->item(0, 0)->text(), totalP);
   EXPECT_GT(compare->differences()->rowCount(), 0);
-  EXPECT_EQ(compare->chart()->chart()->series().size(), 2);
+  // The two plans and the allocation they share, a twelfth a month.
+  EXPECT_EQ(compare->chart()->chart()->series().size(), 3);
   EXPECT_EQ(readFile(app.file("bin/output.txt")), binReport);
   EXPECT_EQ(readFile(app.file("bin/basins.sbs")), binOutput);
   compare->resize(1280, 720);
