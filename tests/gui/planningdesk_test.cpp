@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QLocalSocket>
+#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include "gui/common/textwindow.h"
 #include "gui/compare/comparewindow.h"
 #include "gui/mainwindow/planinbox.h"
+#include "gui/results/charts.h"
 #include "mainwindowfixture.h"
 #include "support/runprogram.h"
 #include "support/smallinstall.h"
@@ -328,6 +332,39 @@ TEST(ZelProgram, HelpAndVersionPrintAndEnd) {
         zel::test::runProgram("env -u DISPLAY QT_QPA_PLATFORM=xcb " + program + " " + c.args, &out),
         0);
     EXPECT_EQ(out.rfind(c.starts, 0), 0U) << out;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Compare's chart: the allocation as a dashed twelfth, and on a logarithmic
+// scale no plan flattens another and months without loss stay on the chart.
+TEST(CompareChart, DrawsTheAllocationAndALogarithmicScale) {
+  std::array<double, 12> small{};
+  std::array<double, 12> large{};
+  small.fill(0.01);
+  small[0] = 0;  // a month without loss
+  large.fill(50);
+  const std::vector<charts::PSeries> plans = {{"small", small, 2.4}, {"large", large, 2.4}};
+  for (const bool log : {false, true}) {
+    SCOPED_TRACE(log);
+    std::unique_ptr<QChart> chart(charts::totalPOverlay(plans, log));
+    ASSERT_EQ(chart->series().size(), 3);  // two plans and their one allocation
+    auto* allocation = qobject_cast<QLineSeries*>(chart->series().back());
+    ASSERT_NE(allocation, nullptr);
+    EXPECT_DOUBLE_EQ(allocation->at(5).y(), 0.2);
+    const auto axes = chart->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    auto* logAxis = qobject_cast<QLogValueAxis*>(axes.front());
+    EXPECT_EQ(logAxis != nullptr, log);
+    if (logAxis) {
+      auto* first = qobject_cast<QLineSeries*>(chart->series().front());
+      EXPECT_GE(first->at(0).y(), logAxis->min());
+      EXPECT_LT(logAxis->min(), 0.01);
+      EXPECT_GT(logAxis->max(), 50);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,7 +98,15 @@ CompareWindow::CompareWindow(zel::Session& session, zel::Host& host, QWidget* pa
   chart_->setObjectName("compareChart");
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumHeight(240);
-  split->addWidget(chart_);
+  auto* chartPane = new QWidget;
+  auto* chartLayout = new QVBoxLayout(chartPane);
+  chartLayout->setContentsMargins(0, 0, 0, 0);
+  chartLayout->addWidget(chart_, 1);
+  logScale_ = new QCheckBox("&Logarithmic scale (one plan with large losses flattens no other)");
+  logScale_->setObjectName("logScale");
+  connect(logScale_, &QCheckBox::toggled, this, [this] { drawChart(); });
+  chartLayout->addWidget(logScale_);
+  split->addWidget(chartPane);
   // The inputs that differ: a row per input, a column per plan, the
   // management first.
   differences_ = new QTableWidget;
@@ -115,6 +124,18 @@ CompareWindow::CompareWindow(zel::Session& session, zel::Host& host, QWidget* pa
   connect(run_, &QPushButton::clicked, this, [this] { runComparison(); });
   fitToScreen(*this, QSize(980, 720));
   refreshList();
+}
+
+void CompareWindow::drawChart() {
+  QChart* old = chart_->chart();
+  chart_->setChart(charts::totalPOverlay(series_, logScale_->isChecked()));
+  delete old;
+  QResizeEvent resize(chart_->size(), chart_->size());
+  QCoreApplication::sendEvent(chart_, &resize);
+}
+
+void CompareWindow::setLogScale(bool on) {
+  logScale_->setChecked(on);
 }
 
 int CompareWindow::planCount() const {
@@ -191,7 +212,7 @@ void CompareWindow::showOutcome() {
   table_->setRowCount(static_cast<int>(rows.size()));
   table_->setColumnCount(static_cast<int>(compared_.size()));
   table_->setVerticalHeaderLabels(rows);
-  std::vector<charts::PSeries> series;
+  series_.clear();
   for (std::size_t i = 0; i < compared_.size(); ++i) {
     const zel::ComparedPlan& p = compared_[i];
     const int col = static_cast<int>(i);
@@ -210,7 +231,7 @@ void CompareWindow::showOutcome() {
                q(zel::figureText(f.annualRunoff, "0.00")),
                q(zel::figureText(f.annualSediment, "0.000")),
                q(zel::figureText(f.annualForage, "0.00"))};
-      series.push_back({q(p.name), f.monthTotalP, set ? f.allocation : 0.0});
+      series_.push_back({q(p.name), f.monthTotalP, set ? f.allocation : 0.0});
     } else {
       cells.fill("–", rows.size());
       cells[3] = q(p.problem.empty() ? std::string("no report") : p.problem);
@@ -229,11 +250,7 @@ void CompareWindow::showOutcome() {
   }
   fitTableHeight(*table_);
 
-  QChart* old = chart_->chart();
-  chart_->setChart(charts::totalPOverlay(series));
-  delete old;
-  QResizeEvent resize(chart_->size(), chart_->size());
-  QCoreApplication::sendEvent(chart_, &resize);
+  drawChart();
   const std::vector<zel::InputDifference> differing = zel::inputDifferenceRows(compared_);
   differences_->clear();
   differences_->setColumnCount(static_cast<int>(compared_.size()));

@@ -7,8 +7,10 @@
 #include "core/app/session.h"
 #include "core/base/host.h"
 #include "core/run/comparison.h"
+#include "gui/results/charts.h"
 
 class QChartView;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -40,11 +42,14 @@ class CompareWindow : public QWidget {
   QTableWidget* table() const { return table_; }
   QTableWidget* differences() const { return differences_; }
   QChartView* chart() const { return chart_; }
+  // The monthly chart on a logarithmic scale (or back on a linear one).
+  void setLogScale(bool on);
 
  private:
   void addAsked();
   void refreshList();
   void showOutcome();
+  void drawChart();
 
   zel::Session& session_;
   zel::Host& host_;
@@ -58,5 +63,7 @@ class CompareWindow : public QWidget {
   QLabel* progress_ = nullptr;
   QTableWidget* table_ = nullptr;
   QChartView* chart_ = nullptr;
+  QCheckBox* logScale_ = nullptr;
+  std::vector<charts::PSeries> series_;  // the compared plans' monthly Total P
   QTableWidget* differences_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -139,14 +140,36 @@ QChart* forage(const zel::ReportFigures& f, double minimumLbPerAcre) {
   return chart;
 }
 
-QChart* totalPOverlay(const std::vector<PSeries>& plans) {
+QChart* totalPOverlay(const std::vector<PSeries>& plans, bool logScale) {
   QChart* chart = newChart("Monthly Total P loss (lb/acre)");
   auto* x = monthAxis(chart);
   double top = 0;
-  for (const auto& p : plans) top = std::max({top, largest(p.monthTotalP), p.allocation / 12.0});
-  auto* y = valueAxis(chart, "lb/acre", top, Qt::AlignLeft);
+  double smallest = 0;  // the smallest loss above 0
+  for (const auto& p : plans) {
+    top = std::max({top, largest(p.monthTotalP), p.allocation / 12.0});
+    for (double v : p.monthTotalP)
+      if (v > 0 && (smallest == 0 || v < smallest)) smallest = v;
+  }
+  QAbstractAxis* y = nullptr;
+  double floor = 0;
+  if (logScale && top > 0) {
+    floor = (smallest > 0 ? smallest : top) / 2;
+    auto* axis = new QLogValueAxis;
+    axis->setTitleText("lb/acre (logarithmic)");
+    axis->setBase(10);
+    axis->setLabelFormat("%g");
+    axis->setRange(floor, top * 1.5);
+    chart->addAxis(axis, Qt::AlignLeft);
+    y = axis;
+  } else {
+    y = valueAxis(chart, "lb/acre", top, Qt::AlignLeft);
+  }
+  auto shown = [floor](std::array<double, 12> values) {
+    for (double& v : values) v = std::max(v, floor);
+    return values;
+  };
   for (std::size_t i = 0; i < plans.size(); ++i)
-    attach(chart, monthLine(plans[i].name, plans[i].monthTotalP, planColour(i)), x, y);
+    attach(chart, monthLine(plans[i].name, shown(plans[i].monthTotalP), planColour(i)), x, y);
   // Each allocation once, as its monthly share, dashed in the colour of the
   // first plan that sets it.
   std::vector<double> drawn;
@@ -159,7 +182,7 @@ QChart* totalPOverlay(const std::vector<PSeries>& plans) {
     share.fill(allocation / 12.0);
     attach(chart,
            monthLine(QString("Allocation %1 lb/acre/year, a twelfth a month").arg(allocation),
-                     share, planColour(i), Qt::DashLine),
+                     shown(share), planColour(i), Qt::DashLine),
            x, y);
   }
   return chart;

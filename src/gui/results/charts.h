@@ -35,7 +35,9 @@ QChart* runoffSediment(const zel::ReportFigures& f);
 QChart* forage(const zel::ReportFigures& f, double minimumLbPerAcre);
 
 // Several plans' monthly Total P as lines on one chart.
-QChart* totalPOverlay(const std::vector<PSeries>& plans);
+// logScale: a logarithmic scale, so that one plan with large losses does not
+// flatten the others (months without loss sit at the scale's floor).
+QChart* totalPOverlay(const std::vector<PSeries>& plans, bool logScale = false);
 
 // A distinct colour per plan of a comparison.
 QColor planColour(std::size_t index);
