@@ -12,17 +12,37 @@
 #include "core/base/version.h"
 #include "core/platform/launch.h"
 #include "core/run/startup.h"
+#include "gui/common/qthost.h"
+#include "gui/common/resources.h"
 #include "gui/mymain.h"
-#include "gui/qthost.h"
-#include "gui/resources.h"
 #include "gui/startup.h"
 #include "gui/tools/devtools.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: zel [PLAN.zel]\n"
+    "Opens the ZEL Calculator window; a plan file named here is loaded at start.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "zel-cli does the same work without windows (zel-cli --help).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Answered before any window system is needed.
-  if (argc == 2 && std::string(argv[1]) == "--version") {
-    std::fputs(zel::versionLine("zel").c_str(), stdout);
-    return 0;
+  // Answered before any window system is needed, wherever they stand.
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg(argv[i]);
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::fputs(zel::versionLine("zel").c_str(), stdout);
+      return 0;
+    }
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName(zel::kAppTitle);

@@ -1,35 +1,39 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "core/app/session.h"
 #include "core/base/host.h"
 #include "core/platform/launch.h"
+#include "core/base/useinplan.h"
+#include "core/checks/checklocation.h"
 #include "core/results/reportfigures.h"
-#include "gui/binding.h"
+#include "gui/mainwindow/plandocument.h"
 
 class QAction;
-class QBoxLayout;
-class QSplitter;
-class QStackedWidget;
-class QTabWidget;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
 class CompareWindow;
+class PlanForm;
+class PlanInbox;
 class ResultCharts;
 class ResultsPanel;
+class ResultsSide;
+class WindowActions;
 class WindowSet;
 
-// The main window: every plan field bound to the one Plan, the month table,
-// the status box and the command buttons.
+// The main window: the plan's form (mainwindow/planform), the plan as a
+// document (mainwindow/plandocument), the commands wired once for menus and
+// buttons (mainwindow/windowactions) and the results side
+// (mainwindow/resultsside), put together here with the run, the status box
+// and the arrangement for the screen.
 class MyMain : public QMainWindow {
   Q_OBJECT
  public:
@@ -43,37 +47,30 @@ class MyMain : public QMainWindow {
   // Re-runs start-up (the Image2 picture); set by whoever owns start-up.
   void setRestartHandler(std::function<void()> f) { restart_ = std::move(f); }
 
-  struct MonthControls {
-    QCheckBox* hay;
-    QLineEdit* GR;
-    QLineEdit* LN;
-    QLineEdit* LP;
-    QLineEdit* CN;
-    QLineEdit* CP;
-  };
-
   // The about and reference windows opened from here.
   WindowSet& windows() const { return *windows_; }
 
-  QPlainTextEdit* statusBox() const { return mystatus_; }
+  QPlainTextEdit* statusBox() const;
   QPushButton* button(const char* objectName) const;
 
-  ResultsPanel* resultsPanel() const { return results_; }
-  ResultCharts* resultCharts() const { return charts_; }
+  ResultsPanel* resultsPanel() const;
+  ResultCharts* resultCharts() const;
   QAction* action(const char* objectName) const;
 
   // The plan file the window shows (empty: none yet) and whether the plan
   // changed since it was loaded, saved or begun.
-  const QString& planFile() const { return planFile_; }
-  bool isPlanModified() const { return session_.plan != cleanPlan_; }
+  const QString& planFile() const { return document_->file(); }
+  bool isPlanModified() const { return document_->isModified(); }
   // The plan on the window now is the one in path (loaded or saved there).
-  void setPlanFile(const QString& path);
+  void setPlanFile(const QString& path) { document_->setFile(path); }
   // A plan file was loaded into the window (at start-up, say).
   void planLoaded(const QString& path);
 
   // The answer to "save the changes first?"; tests replace the box.
-  enum class Unsaved { Save, Discard, Cancel };
-  void setUnsavedQuestion(std::function<Unsaved()> f) { unsavedQuestion_ = std::move(f); }
+  using Unsaved = PlanDocument::Unsaved;
+  void setUnsavedQuestion(std::function<Unsaved()> f) {
+    document_->setUnsavedQuestion(std::move(f));
+  }
 
   // Shows a run's figures in the results panel and the charts.
   void showFigures(const zel::ReportFigures& f);
@@ -82,9 +79,13 @@ class MyMain : public QMainWindow {
   bool exportPdf(const QString& path);
 
   // The recent plans, newest first.
-  QStringList recentPlans() const;
+  QStringList recentPlans() const { return document_->recentPlans(); }
 
-  CompareWindow* compareWindow() const { return compare_; }
+  CompareWindow* compareWindow() const;
+
+  // The Fertilizer Calculator's "Use in plan": the amounts go into their
+  // month as an edit of the planner would. The answer for the calculator.
+  std::string useInPlan(const zel::MonthAmounts& amounts);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -92,74 +93,45 @@ class MyMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* buildFieldArea();
-  QWidget* buildMonthTable();
-  QWidget* buildCommandArea();
-  QLineEdit* textField(const char* name, std::string zel::Plan::*field, const char* tooltip);
-  template <typename Items>
-  QComboBox* choiceField(const char* name, std::string zel::Plan::*field, const Items& items,
-                         const char* tooltip);
-  QLineEdit* monthText(const char* name, int month, std::string zel::MonthRow::*field,
-                       const char* tooltip);
-  QPushButton* commandButton(const char* name, const char* caption, const char* tooltip);
+  void addCommands();
+  void buildMenus();
+  void bindButtons();
   // Runs a command unless another one is still running.
   void command(const std::function<void()>& body);
 
   void onRun();
-  void onStockset();
+  void onPlanEdited();
+  void afterPlanReplaced();
+  void fillRecentMenu();
+
+  // The status box: the status text the program set, then the notes of the
+  // window below it (the problems the checks found, the allocation).
+  void refreshStatus();
+  void focusProblem(const zel::CheckLocation& where);
+
   void arrange();
   bool wideLayout() const;
   void showResults();
-  void buildMenus();
-  void onPlanEdited();
-  void updateTitle();
-  void showAllocationNote();
-  void showCheckProblem();
-  // False when the planner cancels, or chose to save and the save failed.
-  bool maySetPlanAside();
-  void newPlan();
-  void openPlan();
-  void openRecent(const QString& path);
-  bool savePlan();
-  bool savePlanAs();
-  void undoStockset();
-  void exportPdfAsked();
-  void printReport();
-  void openCompare();
-  void rememberRecent(const QString& path);
-  void fillRecentMenu();
 
   zel::Session& session_;
   zel::Host& host_;
   zel::Launcher& launcher_;
-  Bindings bindings_;
-  std::array<MonthControls, 12> months_{};
-  QPlainTextEdit* mystatus_ = nullptr;
-  QLabel* myhide_ = nullptr;
-  QLabel* image1_ = nullptr;
-  QLabel* image2_ = nullptr;
-  std::function<void()> restart_;
+  PlanDocument* document_ = nullptr;
+  PlanForm* form_ = nullptr;
+  ResultsSide* results_ = nullptr;
+  WindowActions* actions_ = nullptr;
   WindowSet* windows_ = nullptr;
+  PlanInbox* inbox_ = nullptr;
+  std::function<void()> restart_;
   bool running_ = false;
+  // The problems of the last check that stopped a run, while any remain.
+  std::vector<zel::CheckLocation> problems_;
+  bool showProblems_ = false;
 
   QScrollArea* planScroll_ = nullptr;
-  QScrollArea* resultsScroll_ = nullptr;
-  QWidget* resultsPane_ = nullptr;
-  QBoxLayout* paneLayout_ = nullptr;
   QSplitter* splitter_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QStackedWidget* layouts_ = nullptr;
-  int formWidth_ = 0;
-
-  QString planFile_;
-  zel::Plan cleanPlan_;
-  zel::Plan ranPlan_;  // the plan as the last figures were run
-  ResultsPanel* results_ = nullptr;
-  ResultCharts* charts_ = nullptr;
   QMenu* recentMenu_ = nullptr;
-  QAction* undoAll_ = nullptr;
-  // February–December stocking rates before the last "All".
-  std::array<std::string, 11> beforeAll_{};
-  std::function<Unsaved()> unsavedQuestion_;
-  CompareWindow* compare_ = nullptr;
+  int formWidth_ = 0;
 };

@@ -6,9 +6,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/base/choices.h"
+#include "core/base/useinplan.h"
 #include "nutra/nutracalc.h"
 
 namespace {
@@ -42,6 +45,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   connect(nutratype_, &QComboBox::activated, this, &Form1::kindChanged);
   connect(check1_, &QCheckBox::clicked, this, &Form1::applyDefaultAnalysis);
   connect(cal_, &QPushButton::clicked, this, &Form1::calculateClicked);
+  connect(use_, &QPushButton::clicked, this, &Form1::useInPlan);
 }
 
 void Form1::setMessageSink(MessageSink sink) {
@@ -100,7 +104,60 @@ void Form1::buildControls() {
   grid->addWidget(tn_, 7, first);
   grid->addWidget(tp_, 7, first + 1);
   grid->addWidget(tk_, 7, first + 2);
+
+  // "Use in plan": the result into a month of the plan on the main window.
+  month_ = new QComboBox(this);
+  month_->setObjectName(QStringLiteral("useMonth"));
+  for (std::string_view m : zel::kMonthLabels)
+    month_->addItem(QString::fromUtf8(m.data(), static_cast<int>(m.size())));
+  month_->setToolTip(QStringLiteral("The month of the plan the N and P2O5 above go into."));
+  use_ = new QPushButton(QStringLiteral("&Use in plan"), this);
+  use_->setObjectName(QStringLiteral("useInPlan"));
+  use_->setToolTip(
+      QStringLiteral("Enter the N and P2O5 applied into the chosen month of the plan on the ZEL "
+                     "Calculator window (litter or commercial, by the fertilizer type)."));
+  answer_ = makeLabel(this, "useAnswer", "");
+  answer_->setWordWrap(true);
+  answer_->setMinimumWidth(3 * boxWidth);
+  grid->addWidget(makeLabel(this, "uselbl", "Month of the plan"), 8, 0);
+  grid->addWidget(month_, 8, first, 1, 2);
+  grid->addWidget(use_, 8, first + 2);
+  grid->addWidget(answer_, 9, 0, 1, first + 3);
   grid->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form1::useInPlan() {
+  zel::MonthAmounts amounts;
+  amounts.month = month_->currentIndex();
+  amounts.litter = nutratype_->currentText() != QLatin1String(nutra::kCommercial);
+  amounts.nitrogen = tn_->text().trimmed().toStdString();
+  amounts.phosphate = tp_->text().trimmed().toStdString();
+  const std::string request = zel::formatUseInPlan(amounts);
+  if (!zel::parseUseInPlan(request)) {
+    answer_->setText(QStringLiteral("Calculate first: the amounts applied are not numbers."));
+    return;
+  }
+  QLocalSocket socket;
+  socket.connectToServer(QString::fromStdString(zel::useInPlanSocketName()));
+  if (!socket.waitForConnected(2000)) {
+    answer_->setText(QStringLiteral("No ZEL Calculator window is open to take the result."));
+    return;
+  }
+  socket.write(QByteArray::fromStdString(request));
+  socket.flush();
+  QByteArray reply;
+  while (!reply.contains('\n') && socket.waitForReadyRead(5000)) reply += socket.readAll();
+  const QString text = QString::fromUtf8(reply).trimmed();
+  if (text.startsWith(QLatin1String("ok: ")))
+    answer_->setText(QStringLiteral("The plan took it: ") + text.mid(4));
+  else if (text.startsWith(QLatin1String("refused: ")))
+    answer_->setText(QStringLiteral("Not entered: ") + text.mid(9));
+  else
+    answer_->setText(QStringLiteral("ZEL Calculator did not answer."));
+}
+
+QString Form1::useInPlanAnswer() const {
+  return answer_->text();
 }
 
 void Form1::kindChanged(int index) {

@@ -21,6 +21,12 @@ class Form1 : public QWidget {
   using MessageSink = std::function<void(const QString&)>;
   void setMessageSink(MessageSink sink);
 
+  // Sends the result shown into the chosen month of the plan on the ZEL
+  // Calculator window; the answer (or why it could not) shows below.
+  void useInPlan();
+  // The line the last "Use in plan" left for the planner.
+  QString useInPlanAnswer() const;
+
  private:
   void buildControls();
   void kindChanged(int index);
@@ -40,5 +46,8 @@ class Form1 : public QWidget {
   QLineEdit* tn_ = nullptr;
   QLineEdit* tp_ = nullptr;
   QLineEdit* tk_ = nullptr;
+  QComboBox* month_ = nullptr;
+  QPushButton* use_ = nullptr;
+  QLabel* answer_ = nullptr;
   MessageSink sink_;
 };

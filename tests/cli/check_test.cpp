@@ -44,28 +44,34 @@ TEST_F(CheckCli, PrintsTheChecksMessagesInOrderOnStdout) {
        "warning: Yield Goal is very high\n",
        ""},
       {"warning then error", [](Plan& p) { p.STP = "9000"; },
-       "warning: STP is very high\nerror: STP unrealisticly high\n",
+       "warning: STP is very high\nerror: STP unrealisticly high\nwhere: STP (ppm) [STP]\n",
        "error: STP unrealisticly high\n"},
-      {"owner missing", [](Plan& p) { p.Owner.clear(); }, "error: Owner Name Required\n",
-       "error: Owner Name Required\n"},
+      {"owner missing", [](Plan& p) { p.Owner.clear(); },
+       "error: Owner Name Required\nwhere: Field Owner [Owner]\n", "error: Owner Name Required\n"},
       {"month rules",
        [](Plan& p) {
          p.MINF = "0";
          p.months[5].GR = "many";
        },
        "warning: Min Dry forage will allow severe overgrazing\n"
-       "error: Stocking rates must be Numeric\n",
+       "error: Stocking rates must be Numeric\n"
+       "where: June, Stocking Rate [GR(5)]\n",
        // The batch's walk passes it; its range check refuses it.
        "error: Stocking Rate of June must be a number from 0 to 350 AU/acre\n"},
       {"fertiliser text in August", [](Plan& p) { p.months[7].CN = "ten"; },
-       "error: Fertilizer rates must be numeric\n", "error: Fertilizer rates must be numeric\n"},
+       "error: Fertilizer rates must be numeric\nwhere: August, Commercial N [CN(7)]\n",
+       "error: Fertilizer rates must be numeric\n"},
       {"nitrogen over the need",
        [](Plan& p) {
          p.Forage = "Mixed";
          p.YG = "2.5";
          p.months[3].LN = "200";
        },
-       "error: Nitrogen appliaction exceedes yield goal requirement of 137.5\n", ""},
+       "error: Nitrogen appliaction exceedes yield goal requirement of 137.5\n"
+       "where: April, Litter N [LN(3)]\n"
+       "where: Nitrogen over the year: 200 lb/acre, above the limit of 137.5 lb/acre (yield goal "
+       "2.5 t/acre, Mixed forage); made of April Litter N 200.\n",
+       ""},
       {"commercial P with high STP",
        [](Plan& p) {
          p.STP = "130";
@@ -97,7 +103,8 @@ TEST_F(CheckCli, PrintsTheChecksMessagesInOrderOnStdout) {
 TEST_F(CheckCli, TheAllocationOptionReachesTheChecks) {
   const std::string path = save(soundPlan());
   auto r = test::runCliCaptured("check --allocation -1 " + path);
-  EXPECT_EQ(r.out, "error: Negative P allocation not allowed\n");
+  EXPECT_EQ(r.out,
+            "error: Negative P allocation not allowed\nwhere: P Allocation  lb/acre/year [ALLP]\n");
   EXPECT_EQ(r.status, 2);
   auto b = test::runCliCaptured("check --batch --allocation=x " + path);
   EXPECT_EQ(b.out, "error: P allocation must be numeric\n");

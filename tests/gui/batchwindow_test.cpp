@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "gui/busyguard.h"
+#include "gui/common/busyguard.h"
 #include "gui/tools/sptools.h"
 #include "support/batchfolder.h"
 #include "support/fakehost.h"

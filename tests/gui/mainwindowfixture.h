@@ -4,6 +4,8 @@
 
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "core/app/session.h"
 #include "gui/mymain.h"
@@ -13,11 +15,16 @@
 
 namespace zel::test {
 
-// The named child of a window, failing the test when there is none.
+// The named child of a window. When there is none the test fails and ends
+// here (the exception ends the test body), instead of going on to use a
+// null pointer.
 template <typename W>
 W* child(QWidget* w, const char* name) {
   W* c = w ? w->findChild<W*>(name) : nullptr;
-  EXPECT_NE(c, nullptr) << name;
+  if (!c) {
+    ADD_FAILURE() << "no child named " << name;
+    throw std::runtime_error(std::string("no child named ") + name);
+  }
   return c;
 }
 template <typename W>

@@ -1,4 +1,4 @@
-#include "gui/qthost.h"
+#include "gui/common/qthost.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-#include "gui/busyguard.h"
+#include "gui/common/busyguard.h"
 #include "support/tempdir.h"
 
 namespace {

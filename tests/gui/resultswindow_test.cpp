@@ -91,7 +91,8 @@ TEST_F(ResultsWindowTest, ThePanelShowsTheFiguresAndTheVerdictInColour) {
   EXPECT_EQ(panel->text("allocation"), "not set (0)");
   EXPECT_EQ(panel->text("runoff"), "4.13");
   EXPECT_EQ(panel->text("sediment"), "0.013");
-  EXPECT_EQ(panel->text("forage"), "1.50");
+  // Forage in the minimum's unit: 1.5 dry ton/acre.
+  EXPECT_EQ(panel->text("forage"), "3000");
   EXPECT_EQ(panel->text("dataset"), "Radidavo 75-90");
   EXPECT_TRUE(panel->text("plan").startsWith("(unsaved plan)"));
   // The charts carry the same months: Total P, and the allocation's share only when set.

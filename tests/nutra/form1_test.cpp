@@ -209,3 +209,16 @@ TEST(Form1Message, ErrorsShowACriticalBoxTitledNutra) {
 }
 
 }  // namespace
+
+// "Use in plan" sends only numbers: before a calculation fills the results
+// with figures, it says so instead of sending.
+TEST(Form1UseInPlan, SaysSoWhenTheResultIsNoNumber) {
+  Form1 form;
+  auto* tn = form.findChild<QLineEdit*>("TN");
+  ASSERT_NE(tn, nullptr);
+  tn->setText("many");
+  form.useInPlan();
+  EXPECT_EQ(form.useInPlanAnswer(), "Calculate first: the amounts applied are not numbers.");
+  EXPECT_NE(form.findChild<QComboBox*>("useMonth"), nullptr);
+  EXPECT_EQ(form.findChild<QComboBox*>("useMonth")->count(), 12);
+}

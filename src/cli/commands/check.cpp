@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "core/app/planfile.h"
+#include "core/checks/checklocation.h"
 #include "core/checks/formchecker.h"
 
 namespace zel::cli {
@@ -27,7 +28,14 @@ int interactiveCheck(const std::string& path, Session& session, ConsoleHost& hos
   // and are no check messages.
   if (!loadplan(session, host, path)) return kPlanFailed;
   CheckOutputHost checkHost;
-  return checkentries(session.plan, checkHost) == 0 ? kDone : kPlanFailed;
+  const Plan before = session.plan;
+  if (checkentries(session.plan, checkHost) == 0) return kDone;
+  // After the checks' own lines: the field or month entry the error is about.
+  const CheckLocation where = locateCheckError(before);
+  if (!placeName(where).empty())
+    std::printf("where: %s [%s]\n", placeName(where).c_str(), where.control.c_str());
+  if (!where.detail.empty()) std::printf("where: %s\n", where.detail.c_str());
+  return kPlanFailed;
 }
 
 int batchCheck(const std::string& path, Session& session, ConsoleHost& host) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/app/planfields.h"
 #include "core/app/planfile.h"
 #include "core/base/choices.h"
 #include "core/base/textescape.h"
@@ -19,43 +20,6 @@
 
 namespace zel {
 namespace {
-
-struct InputField {
-  const char* label;
-  std::string Plan::*field;
-};
-
-const std::array<InputField, 16> kInputFields = {{
-    {"Field Owner", &Plan::Owner},
-    {"Plan Developer", &Plan::planmaker},
-    {"Field Description", &Plan::field},
-    {"Date", &Plan::mydate},
-    {"Field Area (acres)", &Plan::Area},
-    {"UTM E", &Plan::E},
-    {"UTM N", &Plan::N},
-    {"Datum", &Plan::Datum},
-    {"P Allocation (lb/acre/year)", &Plan::ALLP},
-    {"Dominant Soil", &Plan::Soil},
-    {"Forage Type", &Plan::Forage},
-    {"STP (ppm)", &Plan::STP},
-    {"Min Dry Forage (lb/acre)", &Plan::MINF},
-    {"Forage Yield Goal (t/acre)", &Plan::YG},
-    {"Field Slope (%)", &Plan::slope},
-    {"Slope Length (ft)", &Plan::SL},
-}};
-
-struct MonthField {
-  const char* label;
-  std::string MonthRow::*field;
-};
-
-const std::array<MonthField, 5> kMonthFields = {{
-    {"Stocking Rate (AU/acre)", &MonthRow::GR},
-    {"Litter N (lb/acre)", &MonthRow::LN},
-    {"Litter P2O5 (lb/acre)", &MonthRow::LP},
-    {"Commercial N (lb/acre)", &MonthRow::CN},
-    {"Commercial P2O5 (lb/acre)", &MonthRow::CP},
-}};
 
 std::string joined(const std::vector<std::string>& values) {
   std::string s;
@@ -76,20 +40,20 @@ std::vector<std::pair<std::string, std::vector<std::string>>> differences(
     const std::vector<ComparedPlan>& plans) {
   std::vector<std::pair<std::string, std::vector<std::string>>> out;
   if (plans.size() < 2) return out;
-  for (const auto& f : kInputFields) {
+  for (const auto& f : planFields()) {
     std::vector<std::string> values;
-    for (const auto& p : plans) values.push_back(p.plan.*f.field);
-    if (!allSame(values)) out.emplace_back(f.label, values);
+    for (const auto& p : plans) values.push_back(p.plan.*f.value);
+    if (!allSame(values)) out.emplace_back(standaloneLabel(f), values);
   }
   for (std::size_t m = 0; m < 12; ++m) {
     const std::string month(kMonthLabels[m]);
     std::vector<std::string> hay;
     for (const auto& p : plans) hay.push_back(p.plan.months[m].hay == 1 ? "hay" : "no hay");
     if (!allSame(hay)) out.emplace_back(month + ", Hay", hay);
-    for (const auto& f : kMonthFields) {
+    for (const auto& c : monthColumns()) {
       std::vector<std::string> values;
-      for (const auto& p : plans) values.push_back(p.plan.months[m].*f.field);
-      if (!allSame(values)) out.emplace_back(month + ", " + f.label, values);
+      for (const auto& p : plans) values.push_back(p.plan.months[m].*c.value);
+      if (!allSame(values)) out.emplace_back(month + ", " + columnLabel(c), values);
     }
   }
   return out;
@@ -170,6 +134,18 @@ std::vector<std::string> inputDifferences(const std::vector<ComparedPlan>& plans
   for (const auto& [label, values] : differences(plans))
     lines.push_back(label + ": " + joined(values));
   return lines;
+}
+
+std::vector<InputDifference> inputDifferenceRows(const std::vector<ComparedPlan>& plans) {
+  std::vector<InputDifference> rows;
+  for (auto& [label, values] : differences(plans)) rows.push_back({label, values});
+  auto isMonthRow = [](const InputDifference& d) {
+    return std::any_of(kMonthLabels.begin(), kMonthLabels.end(), [&](std::string_view month) {
+      return d.label.rfind(std::string(month) + ", ", 0) == 0;
+    });
+  };
+  std::stable_partition(rows.begin(), rows.end(), isMonthRow);
+  return rows;
 }
 
 std::string comparisonTable(const std::vector<ComparedPlan>& plans) {

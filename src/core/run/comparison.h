@@ -41,6 +41,15 @@ void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>
 // The inputs that differ between the plans: one line per field, "Label: a | b | c".
 std::vector<std::string> inputDifferences(const std::vector<ComparedPlan>& plans);
 
+// One input that differs: its label and each plan's value (empty: none).
+struct InputDifference {
+  std::string label;
+  std::vector<std::string> values;
+};
+// The same differences as rows of a table with a column per plan, the
+// management (the month table) first, then the field's description.
+std::vector<InputDifference> inputDifferenceRows(const std::vector<ComparedPlan>& plans);
+
 // The annual figures side by side, as zel-cli compare prints them.
 std::string comparisonTable(const std::vector<ComparedPlan>& plans);
 

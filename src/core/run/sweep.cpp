@@ -8,6 +8,7 @@
 #include <regex>
 #include <thread>
 
+#include "core/app/planfields.h"
 #include "core/base/numeric.h"
 #include "core/checks/formchecker.h"
 #include "core/checks/yearrules.h"
@@ -64,24 +65,6 @@ std::string* monthField(MonthRow& row, const std::string& field) {
   if (field == "CN") return &row.CN;
   if (field == "CP") return &row.CP;
   return nullptr;
-}
-
-// The field's name as the plan spells it, whatever letter case was typed.
-std::string canonicalField(const std::string& typed) {
-  for (const char* name :
-       {"STP", "MINF", "slope", "SL", "YG", "Area", "GR", "LN", "LP", "CN", "CP"}) {
-    const std::string n(name);
-    if (n.size() == typed.size() &&
-        std::equal(n.begin(), n.end(), typed.begin(),
-                   [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
-      return n;
-  }
-  return {};
-}
-
-bool isMonthField(const std::string& field) {
-  MonthRow row;
-  return monthField(row, field) != nullptr;
 }
 
 std::string amountText(double value) {
@@ -175,11 +158,19 @@ std::optional<SweepVariable> parseSweepVariable(const std::string& text, std::st
   };
   if (!std::regex_match(text, m, form)) return fail("\"" + text + "\" is not NAME=V1,V2,...");
   SweepVariable v;
-  v.field = canonicalField(m[1]);
-  if (v.field.empty()) return fail("\"" + m[1].str() + "\" is no plan entry a sweep can vary");
+  // The plan's numbers that change a run (not the allocation, which only
+  // changes the verdict) and the month table's amounts, named as the plan does.
+  const PlanField* single = findPlanField(m[1].str());
+  const MonthColumn* column = findMonthColumn(m[1].str());
+  if (single && single->number && single->value != &Plan::ALLP)
+    v.field = single->member;
+  else if (column)
+    v.field = column->member;
+  else
+    return fail("\"" + m[1].str() + "\" is no plan entry a sweep can vary");
   v.label = v.field;
   if (m[2].matched) {
-    if (!isMonthField(v.field)) return fail(v.field + " has no months");
+    if (!column) return fail(v.field + " has no months");
     v.month = std::stoi(m[3]);
     if (v.month < 1 || v.month > 12) return fail("the month of " + text + " is not 1 to 12");
     v.label += "[" + std::to_string(v.month) + "]";

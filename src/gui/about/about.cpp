@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/about/association.h"
-#include "gui/resources.h"
+#include "gui/common/resources.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/version.h"
-#include "gui/resources.h"
+#include "gui/common/resources.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "gui/about/referencewindows.h"
 #include "gui/about/showonce.h"
+#include "gui/common/windowplacement.h"
 
 WindowSet::WindowSet(const zel::Session& session, QObject* parent)
     : QObject(parent), session_(session) {}
@@ -26,7 +27,7 @@ About* WindowSet::showAbout() {
 
 ReferenceWindow* WindowSet::showDryforage() {
   return showOnce(dryforage_, [this] {
-    auto* w = makeDryforage();
+    auto* w = besideMain(makeDryforage());
     auto* more = w->findChild<QPushButton*>("Command2");
     connect(more, &QPushButton::clicked, this, [this] { showRechigh(); });
     return w;
@@ -34,9 +35,15 @@ ReferenceWindow* WindowSet::showDryforage() {
 }
 
 ReferenceWindow* WindowSet::showRechigh() {
-  return showOnce(rechigh_, makeRechigh);
+  return showOnce(rechigh_, [this] { return besideMain(makeRechigh()); });
 }
 
 ReferenceWindow* WindowSet::showAue() {
-  return showOnce(aue_, makeAue);
+  return showOnce(aue_, [this] { return besideMain(makeAue()); });
+}
+
+ReferenceWindow* WindowSet::besideMain(ReferenceWindow* w) const {
+  // Beside the window the planner works in, not in a corner of the screen.
+  if (auto* anchor = qobject_cast<QWidget*>(parent())) placeBeside(*w, *anchor);
+  return w;
 }

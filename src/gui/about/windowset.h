@@ -32,6 +32,8 @@ class WindowSet : public QObject {
   void loginRequested();
 
  private:
+  ReferenceWindow* besideMain(ReferenceWindow* w) const;
+
   const zel::Session& session_;
   QPointer<About> about_;
   QPointer<ReferenceWindow> dryforage_;

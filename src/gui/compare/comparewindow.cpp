@@ -3,27 +3,37 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/results/figuretext.h"
 #include "core/results/reportparts.h"
-#include "gui/busyguard.h"
+#include "gui/common/busyguard.h"
+#include "gui/common/windowplacement.h"
 #include "gui/results/charts.h"
 
 namespace {
 
 QString q(const std::string& s) {
   return QString::fromStdString(s);
+}
+
+// The table as tall as its rows, the chart takes the rest.
+void fitTableHeight(QTableWidget& table) {
+  table.resizeRowsToContents();
+  int height = table.horizontalHeader()->height() + 4;
+  for (int r = 0; r < table.rowCount(); ++r) height += table.rowHeight(r);
+  table.setMaximumHeight(height);
 }
 
 }  // namespace
@@ -34,10 +44,22 @@ CompareWindow::CompareWindow(zel::Session& session, zel::Host& host, QWidget* pa
   setWindowTitle("Compare Plans - ZEL Calculator");
   currentName_ = [] { return QString("Current plan"); };
 
-  auto* v = new QVBoxLayout(this);
+  // On a small screen (or a large scale) the window scrolls instead of
+  // growing beyond the screen.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("compareScroll");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  outer->addWidget(scroll);
+  auto* content = new QWidget;
+  scroll->setWidget(content);
+  auto* v = new QVBoxLayout(content);
   auto* intro = new QLabel(
       "The plan on the main window and up to three saved plans, run with the same options "
-      "and weather. Each runs in a working folder of its own; bin is left as it is.");
+      "and weather. Comparing changes none of the plans and leaves the last run's report as "
+      "it is.");
   intro->setWordWrap(true);
   v->addWidget(intro);
 
@@ -67,16 +89,30 @@ CompareWindow::CompareWindow(zel::Session& session, zel::Host& host, QWidget* pa
   table_->setObjectName("compareTable");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->setWordWrap(true);
+  // Wrapped verdicts take the rows' height whenever the columns change width.
+  connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_,
+          [this] { fitTableHeight(*table_); });
   split->addWidget(table_);
   chart_ = new QChartView;
   chart_->setObjectName("compareChart");
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumHeight(240);
-  split->addWidget(chart_);
-  differences_ = new QPlainTextEdit;
+  auto* chartPane = new QWidget;
+  auto* chartLayout = new QVBoxLayout(chartPane);
+  chartLayout->setContentsMargins(0, 0, 0, 0);
+  chartLayout->addWidget(chart_, 1);
+  logScale_ = new QCheckBox("&Logarithmic scale (one plan with large losses flattens no other)");
+  logScale_->setObjectName("logScale");
+  connect(logScale_, &QCheckBox::toggled, this, [this] { drawChart(); });
+  chartLayout->addWidget(logScale_);
+  split->addWidget(chartPane);
+  // The inputs that differ: a row per input, a column per plan, the
+  // management first.
+  differences_ = new QTableWidget;
   differences_->setObjectName("differences");
-  differences_->setReadOnly(true);
-  differences_->setPlaceholderText("The inputs that differ between the plans show here.");
+  differences_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  differences_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   split->addWidget(differences_);
   split->setStretchFactor(0, 2);
   split->setStretchFactor(1, 3);
@@ -86,8 +122,20 @@ CompareWindow::CompareWindow(zel::Session& session, zel::Host& host, QWidget* pa
   connect(add_, &QPushButton::clicked, this, [this] { addAsked(); });
   connect(remove_, &QPushButton::clicked, this, [this] { removePlan(list_->currentRow()); });
   connect(run_, &QPushButton::clicked, this, [this] { runComparison(); });
-  resize(980, 720);
+  fitToScreen(*this, QSize(980, 720));
   refreshList();
+}
+
+void CompareWindow::drawChart() {
+  QChart* old = chart_->chart();
+  chart_->setChart(charts::totalPOverlay(series_, logScale_->isChecked()));
+  delete old;
+  QResizeEvent resize(chart_->size(), chart_->size());
+  QCoreApplication::sendEvent(chart_, &resize);
+}
+
+void CompareWindow::setLogScale(bool on) {
+  logScale_->setChecked(on);
 }
 
 int CompareWindow::planCount() const {
@@ -180,7 +228,7 @@ void CompareWindow::showOutcome() {
   table_->setRowCount(static_cast<int>(rows.size()));
   table_->setColumnCount(static_cast<int>(compared_.size()));
   table_->setVerticalHeaderLabels(rows);
-  std::vector<charts::PSeries> series;
+  series_.clear();
   for (std::size_t i = 0; i < compared_.size(); ++i) {
     const zel::ComparedPlan& p = compared_[i];
     const int col = static_cast<int>(i);
@@ -200,7 +248,7 @@ void CompareWindow::showOutcome() {
                q(zel::figureText(f.annualSediment, "0.000")),
                q(zel::figureText(f.annualForage, "0.00")),
                yearsOver(f)};
-      series.push_back({q(p.name), f.monthTotalP});
+      series_.push_back({q(p.name), f.monthTotalP, set ? f.allocation : 0.0});
     } else {
       cells.fill("–", rows.size());
       cells[3] = q(p.problem.empty() ? std::string("no report") : p.problem);
@@ -208,6 +256,8 @@ void CompareWindow::showOutcome() {
     for (int r = 0; r < rows.size(); ++r) {
       auto* item = new QTableWidgetItem(cells[r]);
       item->setTextAlignment(Qt::AlignCenter);
+      // A cell narrower than its text wraps; the whole text is its tooltip too.
+      item->setToolTip(cells[r]);
       if (r == 3 && p.ok())
         item->setBackground(!zel::allocationSet(p.figures) ? QColor(0xff, 0xf3, 0xcd)
                             : zel::exceeded(p.figures)     ? QColor(0xf8, 0xd7, 0xda)
@@ -215,19 +265,28 @@ void CompareWindow::showOutcome() {
       table_->setItem(r, col, item);
     }
   }
-  // The table as tall as its rows, the chart takes the rest.
-  table_->resizeRowsToContents();
-  int height = table_->horizontalHeader()->height() + 4;
-  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
-  table_->setMaximumHeight(height);
+  fitTableHeight(*table_);
 
-  QChart* old = chart_->chart();
-  chart_->setChart(charts::totalPOverlay(series));
-  delete old;
-  QResizeEvent resize(chart_->size(), chart_->size());
-  QCoreApplication::sendEvent(chart_, &resize);
-  QString diff;
-  for (const auto& line : zel::inputDifferences(compared_)) diff += q(line) + "\n";
-  differences_->setPlainText(diff.isEmpty() ? QString("The plans' inputs are the same.")
-                                            : "Inputs that differ:\n" + diff);
+  drawChart();
+  const std::vector<zel::InputDifference> differing = zel::inputDifferenceRows(compared_);
+  differences_->clear();
+  differences_->setColumnCount(static_cast<int>(compared_.size()));
+  differences_->setRowCount(static_cast<int>(differing.size()));
+  for (std::size_t i = 0; i < compared_.size(); ++i) {
+    auto* head = new QTableWidgetItem(q(compared_[i].name));
+    head->setForeground(charts::planColour(i));
+    differences_->setHorizontalHeaderItem(static_cast<int>(i), head);
+  }
+  for (std::size_t r = 0; r < differing.size(); ++r) {
+    const int row = static_cast<int>(r);
+    differences_->setVerticalHeaderItem(row, new QTableWidgetItem(q(differing[r].label)));
+    for (std::size_t c = 0; c < differing[r].values.size(); ++c) {
+      const std::string& value = differing[r].values[c];
+      auto* item = new QTableWidgetItem(value.empty() ? QString("(empty)") : q(value));
+      item->setTextAlignment(Qt::AlignCenter);
+      differences_->setItem(row, static_cast<int>(c), item);
+    }
+  }
+  differences_->setToolTip(differing.empty() ? QString("The plans' inputs are the same.")
+                                             : QString("The inputs in which the plans differ."));
 }

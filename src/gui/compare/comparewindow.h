@@ -7,11 +7,12 @@
 #include "core/app/session.h"
 #include "core/base/host.h"
 #include "core/run/comparison.h"
+#include "gui/results/charts.h"
 
 class QChartView;
+class QCheckBox;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -39,13 +40,16 @@ class CompareWindow : public QWidget {
   const std::vector<zel::ComparedPlan>& compared() const { return compared_; }
 
   QTableWidget* table() const { return table_; }
-  QPlainTextEdit* differences() const { return differences_; }
+  QTableWidget* differences() const { return differences_; }
   QChartView* chart() const { return chart_; }
+  // The monthly chart on a logarithmic scale (or back on a linear one).
+  void setLogScale(bool on);
 
  private:
   void addAsked();
   void refreshList();
   void showOutcome();
+  void drawChart();
 
   zel::Session& session_;
   zel::Host& host_;
@@ -59,5 +63,7 @@ class CompareWindow : public QWidget {
   QLabel* progress_ = nullptr;
   QTableWidget* table_ = nullptr;
   QChartView* chart_ = nullptr;
-  QPlainTextEdit* differences_ = nullptr;
+  QCheckBox* logScale_ = nullptr;
+  std::vector<charts::PSeries> series_;  // the compared plans' monthly Total P
+  QTableWidget* differences_ = nullptr;
 };

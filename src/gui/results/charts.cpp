@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -159,15 +160,19 @@ QChart* forage(const zel::ReportFigures& f, double minimumLbPerAcre) {
   QChart* chart = newChart("Available forage against the plan's minimum");
   auto* x = monthAxis(chart);
   auto* bars = new QBarSeries;
-  bars->append(barSet("Available forage (dry ton/acre)", f.monthForage, QColor(0x5a, 0xa0, 0x3c)));
-  double top = largest(f.monthForage);
+  // In the unit the planner types the minimum in.
+  std::array<double, 12> available{};
+  for (std::size_t m = 0; m < 12; ++m) available[m] = f.monthForage[m] * kLbPerTon;
+  bars->append(barSet("Available dry forage (lb/acre)", available, QColor(0x5a, 0xa0, 0x3c)));
+  double top = largest(available);
   std::array<double, 12> minimum{};
   const bool hasMinimum = minimumLbPerAcre >= 0;
   if (hasMinimum) {
-    minimum.fill(minimumLbPerAcre / 2000.0);
+    minimum.fill(minimumLbPerAcre);
     top = std::max(top, minimum[0]);
   }
-  auto* y = valueAxis(chart, "dry ton/acre", top, Qt::AlignLeft);
+  auto* y = valueAxis(chart, "dry lb/acre", top, Qt::AlignLeft);
+  y->setLabelFormat("%.0f");
   attach(chart, bars, x, y);
   if (hasMinimum)
     attach(chart,
@@ -177,14 +182,51 @@ QChart* forage(const zel::ReportFigures& f, double minimumLbPerAcre) {
   return chart;
 }
 
-QChart* totalPOverlay(const std::vector<PSeries>& plans) {
+QChart* totalPOverlay(const std::vector<PSeries>& plans, bool logScale) {
   QChart* chart = newChart("Monthly Total P loss (lb/acre)");
   auto* x = monthAxis(chart);
   double top = 0;
-  for (const auto& p : plans) top = std::max(top, largest(p.monthTotalP));
-  auto* y = valueAxis(chart, "lb/acre", top, Qt::AlignLeft);
+  double smallest = 0;  // the smallest loss above 0
+  for (const auto& p : plans) {
+    top = std::max({top, largest(p.monthTotalP), p.allocation / 12.0});
+    for (double v : p.monthTotalP)
+      if (v > 0 && (smallest == 0 || v < smallest)) smallest = v;
+  }
+  QAbstractAxis* y = nullptr;
+  double floor = 0;
+  if (logScale && top > 0) {
+    floor = (smallest > 0 ? smallest : top) / 2;
+    auto* axis = new QLogValueAxis;
+    axis->setTitleText("lb/acre (logarithmic)");
+    axis->setBase(10);
+    axis->setLabelFormat("%g");
+    axis->setRange(floor, top * 1.5);
+    chart->addAxis(axis, Qt::AlignLeft);
+    y = axis;
+  } else {
+    y = valueAxis(chart, "lb/acre", top, Qt::AlignLeft);
+  }
+  auto shown = [floor](std::array<double, 12> values) {
+    for (double& v : values) v = std::max(v, floor);
+    return values;
+  };
   for (std::size_t i = 0; i < plans.size(); ++i)
-    attach(chart, monthLine(plans[i].name, plans[i].monthTotalP, planColour(i)), x, y);
+    attach(chart, monthLine(plans[i].name, shown(plans[i].monthTotalP), planColour(i)), x, y);
+  // Each allocation once, as its monthly share, dashed in the colour of the
+  // first plan that sets it.
+  std::vector<double> drawn;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    const double allocation = plans[i].allocation;
+    if (allocation <= 0 || std::find(drawn.begin(), drawn.end(), allocation) != drawn.end())
+      continue;
+    drawn.push_back(allocation);
+    std::array<double, 12> share{};
+    share.fill(allocation / 12.0);
+    attach(chart,
+           monthLine(QString("Allocation %1 lb/acre/year, a twelfth a month").arg(allocation),
+                     shown(share), planColour(i), Qt::DashLine),
+           x, y);
+  }
   return chart;
 }
 

@@ -14,9 +14,13 @@ class QChart;
 namespace charts {
 
 // One plan's monthly Total P in an overlay.
+// The report gives forage in dry tons; the planner types pounds per acre.
+inline constexpr double kLbPerTon = 2000.0;
+
 struct PSeries {
   QString name;
   std::array<double, 12> monthTotalP{};
+  double allocation = 0;  // lb/acre/year; 0 when the plan sets none
 };
 
 // Monthly Total P loss (lb/acre) as bars, with the allocation's monthly share
@@ -35,7 +39,9 @@ QChart* runoffSediment(const zel::ReportFigures& f);
 QChart* forage(const zel::ReportFigures& f, double minimumLbPerAcre);
 
 // Several plans' monthly Total P as lines on one chart.
-QChart* totalPOverlay(const std::vector<PSeries>& plans);
+// logScale: a logarithmic scale, so that one plan with large losses does not
+// flatten the others (months without loss sit at the scale's floor).
+QChart* totalPOverlay(const std::vector<PSeries>& plans, bool logScale = false);
 
 // A distinct colour per plan of a comparison.
 QColor planColour(std::size_t index);

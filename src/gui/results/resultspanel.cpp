@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/base/choices.h"
+#include "core/base/numeric.h"
 #include "core/results/figuretext.h"
 #include "core/results/reportparts.h"
+#include "gui/results/charts.h"
 
 namespace {
 
@@ -17,6 +20,19 @@ QString q(const std::string& s) {
 const char* kWithin = "background:#dff0d8; color:#1e5e1e;";
 const char* kExceeded = "background:#f8d7da; color:#8a1f1f;";
 const char* kNoAllocation = "background:#fff3cd; color:#7a5a00;";
+
+// The months whose available forage falls below the plan's minimum, in words.
+QString forageBelowText(const zel::ReportFigures& f, double minimumLbPerAcre) {
+  if (minimumLbPerAcre < 0) return "– (the minimum dry forage is no number)";
+  QStringList months;
+  for (std::size_t m = 0; m < 12; ++m)
+    if (f.monthForage[m] * charts::kLbPerTon < minimumLbPerAcre)
+      months << QString::fromUtf8(zel::kMonthLabels[m].data(),
+                                  static_cast<int>(zel::kMonthLabels[m].size()));
+  const QString minimum = QString::number(minimumLbPerAcre) + " lb/acre";
+  if (months.isEmpty()) return "in no month (minimum " + minimum + ")";
+  return "in " + months.join(", ") + " (minimum " + minimum + ")";
+}
 
 }  // namespace
 
@@ -51,13 +67,15 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QGroupBox("Results", parent) {
 
   auto* form = new QFormLayout;
   form->addRow("Total P (lb/acre/year)", value("totalP"));
+  form->addRow("Total P, whole field (lb/year)", value("totalPField"));
   form->addRow("P Allocation (lb/acre/year)", value("allocation"));
   form->addRow("Share of allocation used", value("share"));
   form->addRow("Years over the allocation", value("yearsOver"));
   form->addRow("Annual precipitation (in)", value("precip"));
   form->addRow("Annual runoff (in)", value("runoff"));
   form->addRow("Annual sediment (t/acre)", value("sediment"));
-  form->addRow("Available forage, mean (dry ton/acre)", value("forage"));
+  form->addRow("Available dry forage, mean (lb/acre)", value("forage"));
+  form->addRow("Forage below the minimum", value("forageBelow"));
   form->addRow("Plan", value("plan"));
   form->addRow("Dataset", value("dataset"));
   form->addRow("Run at", value("when"));
@@ -100,7 +118,13 @@ void ResultsPanel::showRun(const zel::ReportFigures& f, const RunInfo& info) {
   value("precip")->setText(q(zel::figureText(f.annualPrecip, "0.00")));
   value("runoff")->setText(q(zel::figureText(f.annualRunoff, "0.00")));
   value("sediment")->setText(q(zel::figureText(f.annualSediment, "0.000")));
-  value("forage")->setText(q(zel::figureText(f.annualForage, "0.00")));
+  // Forage in the unit the planner types the minimum in.
+  value("forage")->setText(q(zel::figureText(f.annualForage * charts::kLbPerTon, "0")));
+  value("totalPField")
+      ->setText(info.acres >= 0 ? q(zel::figureText(f.totalP * info.acres, "0.0")) + " (" +
+                                      q(zel::plainNumber(info.acres)) + " acres)"
+                                : QString("– (the field area is no number)"));
+  value("forageBelow")->setText(forageBelowText(f, info.minimumForage));
   QString plan = info.plan;
   if (!info.field.isEmpty()) plan += " — " + info.field;
   value("plan")->setText(plan);

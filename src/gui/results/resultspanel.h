@@ -18,6 +18,7 @@ struct RunInfo {
   double minimumForage = -1;    // the plan's MINF, lb/acre; < 0 when not a number
   QString provenance;           // the weather the figures come from, in the dataset's words
   bool unsavedChanges = false;  // the plan on the window had changes not saved to its file
+  double acres = -1;            // the plan's field area; < 0 when not a number
 };
 
 // The figures of the last run beside the plan: Total P, the allocation and

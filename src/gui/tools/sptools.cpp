@@ -12,8 +12,8 @@
 #include "core/base/choices.h"
 #include "core/integrity/makechecklist.h"
 #include "core/run/batchrun.h"
-#include "gui/busyguard.h"
-#include "gui/qthost.h"
+#include "gui/common/busyguard.h"
+#include "gui/common/qthost.h"
 #include "gui/tools/batchprogress.h"
 
 namespace {

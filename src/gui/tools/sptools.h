@@ -8,7 +8,7 @@
 #include "core/app/session.h"
 #include "core/base/host.h"
 #include "core/run/batchrun.h"
-#include "gui/binding.h"
+#include "gui/common/binding.h"
 
 class QCheckBox;
 class QComboBox;

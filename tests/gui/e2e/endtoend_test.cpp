@@ -19,9 +19,9 @@
 #include <deque>
 #include <filesystem>
 
+#include "gui/common/qthost.h"
 #include "gui/compare/comparewindow.h"
 #include "gui/mymain.h"
-#include "gui/qthost.h"
 #include "gui/results/resultcharts.h"
 #include "gui/results/resultspanel.h"
 #include "support/expectedchk.h"
@@ -204,8 +204,9 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   EXPECT_EQ(compare->table()->columnCount(), 2);
   // The plan on the window runs as it did from the window.
   EXPECT_EQ(compare->table()->item(0, 0)->text(), totalP);
-  EXPECT_FALSE(compare->differences()->toPlainText().isEmpty());
-  EXPECT_EQ(compare->chart()->chart()->series().size(), 2);
+  EXPECT_GT(compare->differences()->rowCount(), 0);
+  // The two plans and the allocation they share, a twelfth a month.
+  EXPECT_EQ(compare->chart()->chart()->series().size(), 3);
   EXPECT_EQ(readFile(app.file("bin/output.txt")), binReport);
   EXPECT_EQ(readFile(app.file("bin/basins.sbs")), binOutput);
   compare->resize(1280, 720);

@@ -1,4 +1,4 @@
-#include "gui/qthost.h"
+#include "gui/common/qthost.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -14,7 +14,7 @@
 #include <limits>
 
 #include "core/base/version.h"
-#include "gui/busyguard.h"
+#include "gui/common/busyguard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gui/resources.h"
+#include "gui/common/resources.h"
 
 #include <QtGlobal>
 

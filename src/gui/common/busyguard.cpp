@@ -1,4 +1,4 @@
-#include "gui/busyguard.h"
+#include "gui/common/busyguard.h"
 
 #include <QApplication>
 #include <QEvent>

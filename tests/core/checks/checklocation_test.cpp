@@ -1,4 +1,4 @@
-#include "gui/checklocation.h"
+#include "core/checks/checklocation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "support/fakehost.h"
 #include "support/smallinstall.h"
 
+namespace zel {
 namespace {
 
 struct LocationCase {
@@ -86,4 +87,35 @@ TEST(CheckLocation, TooMuchNitrogenPointsAtTheFirstMonthThatAddsSome) {
   EXPECT_EQ(where.column, "Commercial N");
 }
 
+// The annual nitrogen error belongs to the month that takes the year past
+// the limit, and the place says the sum, the limit and the months in it.
+TEST(CheckLocation, TooMuchNitrogenNamesTheMonthThatPassesTheLimitAndTheSum) {
+  zel::Plan plan = zel::test::soundPlan();  // April: 40 lb litter N; Warm, 3 t/acre: 150
+  plan.months[4].LN = "190";
+  plan.months[4].LP = "100";
+  const CheckLocation where = locateCheckError(plan);
+  EXPECT_EQ(where.control, "LN(4)");
+  EXPECT_EQ(describe(where),
+            "May, Litter N: Nitrogen appliaction exceedes yield goal requirement of 150");
+  EXPECT_EQ(where.detail,
+            "Nitrogen over the year: 230 lb/acre, above the limit of 150 lb/acre (yield goal 3 "
+            "t/acre, Warm forage); made of April Litter N 40, May Litter N 190.");
+}
+
+TEST(CheckLocation, ListsEveryProblemTheFirstFirst) {
+  zel::Plan plan = zel::test::soundPlan();
+  plan.STP = "2";
+  plan.slope = "x";
+  plan.months[2].LP = "lots";
+  plan.months[6].GR = "-1";
+  const std::vector<CheckLocation> all = locateCheckProblems(plan);
+  std::vector<std::string> controls;
+  for (const auto& w : all) controls.push_back(w.control);
+  EXPECT_EQ(controls, (std::vector<std::string>{"STP", "slope", "LP(2)", "GR(6)"}));
+  EXPECT_EQ(describe(all[1]), "Average Field Slope (%): Slope must be numeric");
+  EXPECT_EQ(describe(all[3]), "July, Stocking Rate: Stocking rates must be Positive");
+  EXPECT_TRUE(locateCheckProblems(zel::test::soundPlan()).empty());
+}
+
 }  // namespace
+}  // namespace zel
