@@ -55,9 +55,9 @@ class TimingHost : public zel::Host {
   }
   bool startDetached(const std::string&, const std::vector<std::string>&) override { return true; }
   void whileCancellable(const std::string&,
-                        const std::function<void(const std::function<bool()>&)>& work) override {
+                        const std::function<void(const zel::CancelSource*)>& work) override {
     const auto t0 = Clock::now();
-    work([] { return false; });
+    work(nullptr);
     modelSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
   }
   zel::Stamp now() override { return {"12/13/2026", "9:05:07 AM", "9:05 AM"}; }

@@ -16,7 +16,7 @@ namespace {
 // The model's run as the windows make it: the window processes inside the host's wait.
 zel::ProcessOutcome runIn(QtHost& host, const std::string& program, const std::string& dir) {
   zel::ProcessOutcome outcome;
-  host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
+  host.whileCancellable("Wait one Moment, SWAT Running", [&](const zel::CancelSource* cancel) {
     outcome = windowProcesses().run({program, {}, dir, std::nullopt}, cancel);
   });
   return outcome;
@@ -97,23 +97,31 @@ TEST(QtHostTest, AWaitEndsWhenTheOtherRunFinishes) {
 
 }  // namespace
 
+#include <sys/stat.h>
+
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 namespace {
 
 TEST(QtHostTest, WhileTheModelRunsClicksAreRefused) {
   zel::test::TempAppDir app;
-  zel::test::writeScript(app.file("bin/model"), "sleep 0.4");
+  // The model runs until the test lets it go through a named pipe.
+  const std::string pipe = app.file("bin/go");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  zel::test::writeScript(app.file("bin/model"), "read x < go");
   QPushButton button("Save");
   button.show();
   int clicks = 0;
   QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
   bool busyDuringRun = false;
-  QTimer::singleShot(100, [&] {
+  // The first thing the wait's event loop does, while the model waits.
+  QTimer::singleShot(0, [&] {
     busyDuringRun = BusyGuard::instance().busy();
     QTest::mouseClick(&button, Qt::LeftButton);
+    std::ofstream(pipe) << "go\n";
   });
   QtHost host;
   EXPECT_TRUE(runIn(host, app.file("bin/model"), app.file("bin")).succeeded());

@@ -35,10 +35,9 @@ bool FakeHost::startDetached(const std::string& program, const std::vector<std::
 }
 
 void FakeHost::whileCancellable(const std::string& waitingText,
-                                const std::function<void(const std::function<bool()>&)>& work) {
+                                const std::function<void(const CancelSource*)>& work) {
   cancellableWaits.push_back(waitingText);
-  int polls = 0;
-  work([&] { return cancelAtPoll > 0 && ++polls >= cancelAtPoll; });
+  work(cancel.get());
 }
 
 bool FakeHost::waitUntil(const std::function<bool()>& ready, const std::string& waitingText) {

@@ -40,7 +40,7 @@ std::string lastLines(const std::string& text, std::size_t count, std::size_t ma
 ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes,
                                       const ProcessRequest& request) {
   ProcessOutcome outcome;
-  host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
+  host.whileCancellable("Wait one Moment, SWAT Running", [&](const CancelSource* cancel) {
     outcome = processes.run(request, cancel);
   });
   if (!outcome.started && !outcome.cancelled)

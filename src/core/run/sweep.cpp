@@ -9,6 +9,7 @@
 
 #include "core/base/numeric.h"
 #include "core/checks/formchecker.h"
+#include "core/platform/cancelsource.h"
 #include "core/results/figuretext.h"
 #include "core/results/reportparts.h"
 #include "core/results/swatoutput.h"
@@ -18,8 +19,8 @@ namespace zel {
 namespace {
 
 PlanFigures runOne(Session& session, ProcessControl& processes, const std::string& reportPath,
-                   const std::function<Stamp()>& clock, const std::atomic<bool>& stopping) {
-  WorkerHost host(clock, stopping);
+                   const std::function<Stamp()>& clock, const CancelSource* stopping) {
+  WorkerHost host(clock, stopping, session.modelTimeLimit);
   PlanFigures f;
   f.problem = checkbatch(session.plan);
   if (!f.problem.empty()) return f;
@@ -130,7 +131,8 @@ std::vector<PlanFigures> runPlans(const Session& session, Host& host,
     std::lock_guard<std::mutex> lock(clockMutex);
     return host.now();
   };
-  const std::atomic<bool> stopping{false};
+  // Ctrl-C at the console ends the running models and starts no other.
+  const CancelSource* stopping = host.stopSource();
   std::atomic<std::size_t> next{0};
   const int n = std::max(1, std::min(jobs, static_cast<int>(plans.size())));
   std::vector<std::thread> workers;
@@ -140,6 +142,10 @@ std::vector<PlanFigures> runPlans(const Session& session, Host& host,
     const std::string reportPath = root.path() + "/job-" + std::to_string(j) + ".out";
     workers.emplace_back([&, own, reportPath]() mutable {
       for (std::size_t i = next++; i < plans.size(); i = next++) {
+        if (stopping && stopping->cancelled()) {
+          out[i].problem = "the run was cancelled";
+          continue;
+        }
         own.plan = plans[i];
         out[i] = runOne(own, control, reportPath, clock, stopping);
       }
