@@ -10,6 +10,7 @@
 // then a batch of 200 plans with the real model at --jobs 1 and --jobs 2.
 //
 // bench_runcost [repeats, default 21] [plans, default 200] [another zel-cli to measure]
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +34,11 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// The processor time of the last process timed() ran, with all it waited for.
+double lastCpuSeconds = 0;
+
 // Runs argv in dir with stdout and stderr to /dev/null; seconds of wall
-// time, or a negative number when it did not exit with one of the statuses.
+// time, or a negative number when it did not exit with status 0.
 double timed(const std::vector<std::string>& argv, const std::string& dir, bool anyStatus = false) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -52,7 +56,10 @@ double timed(const std::vector<std::string>& argv, const std::string& dir, bool 
     ::_exit(127);
   }
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage used{};
+  ::wait4(pid, &status, 0, &used);
+  lastCpuSeconds = static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+                   static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
   const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   if (!anyStatus && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
     std::fprintf(stderr, "%s ended with status %d\n", argv[0].c_str(), status);
@@ -138,25 +145,35 @@ int main(int argc, char** argv) {
   std::vector<std::string> runStandIn = run;
   runStandIn.insert(runStandIn.end(), {"--model", standIn});
 
-  std::vector<double> model, whole, stand, wholeStand;
+  // Wall time, and processor time (which a busy machine does not stretch).
+  std::vector<double> wall[4], cpu[4];
+  const std::vector<std::string> programs[4] = {{bin + "/swat2000.exe"}, run, {standIn}, runStandIn};
+  const std::string dirs[4] = {bin, app.path(), bin, app.path()};
   for (int i = 0; i < repeats; ++i) {
-    // The model alone in the folder the last run left ready.
-    model.push_back(timed({bin + "/swat2000.exe"}, bin));
-    whole.push_back(timed(run, app.path()));
-    stand.push_back(timed({standIn}, bin));
-    wholeStand.push_back(timed(runStandIn, app.path()));
+    for (int k = 0; k < 4; ++k) {
+      const double seconds = timed(programs[k], dirs[k]);
+      if (seconds < 0) return 1;
+      wall[k].push_back(seconds);
+      cpu[k].push_back(lastCpuSeconds);
+    }
   }
-  for (const auto* v : {&model, &whole, &stand, &wholeStand})
-    if (std::any_of(v->begin(), v->end(), [](double s) { return s < 0; })) return 1;
-  const double m = median(model), w = median(whole), s = median(stand), ws = median(wholeStand);
+  double w[4], c[4];
+  for (int k = 0; k < 4; ++k) {
+    w[k] = median(wall[k]) * 1000;
+    c[k] = median(cpu[k]) * 1000;
+  }
   std::printf("One run of north-pasture, medians of %d (%u processors; a busy machine weighs on "
-              "all alike, read the ratios):\n",
+              "all alike, read the ratios), wall and processor time:\n",
               repeats, std::thread::hardware_concurrency());
-  std::printf("  model alone                %7.1f ms\n", m * 1000);
-  std::printf("  zel-cli run                %7.1f ms   %.2f x the model alone\n", w * 1000, w / m);
-  std::printf("  stand-in alone             %7.1f ms\n", s * 1000);
-  std::printf("  zel-cli run, stand-in      %7.1f ms   the program's own cost %.1f ms\n", ws * 1000,
-              (ws - s) * 1000);
+  std::printf("  model alone              %7.1f ms  %6.1f ms\n", w[0], c[0]);
+  std::printf("  zel-cli run              %7.1f ms  %6.1f ms   %.2f x the model alone (%.2f x in "
+              "processor time)\n",
+              w[1], c[1], w[1] / w[0], c[1] / c[0]);
+  std::printf("  stand-in alone           %7.1f ms  %6.1f ms\n", w[2], c[2]);
+  std::printf("  zel-cli run, stand-in    %7.1f ms  %6.1f ms   the program's own cost %.1f ms "
+              "(%.1f ms of processor time)\n",
+              w[3], c[3], w[3] - w[2], c[3] - c[2]);
+  const double m = w[0] / 1000;
 
   zel::test::TempDir folder;
   writePlans(folder.path(), plans);
@@ -170,8 +187,10 @@ int main(int argc, char** argv) {
                                   std::to_string(jobs), "--limit", "0"},
                                  app.path(), true);
     rate[jobs] = plans / seconds;
-    std::printf("  --jobs %d  %7.1f plans/s  %6.1f ms a plan  %.2f x the model alone\n", jobs,
-                rate[jobs], 1000 / rate[jobs], 1 / rate[jobs] / m);
+    std::printf("  --jobs %d  %7.1f plans/s  %6.1f ms a plan  %.2f x the model alone  "
+                "(%.1f ms of processor time a plan, %.2f x the model's)\n",
+                jobs, rate[jobs], 1000 / rate[jobs], 1 / rate[jobs] / m,
+                lastCpuSeconds * 1000 / plans, lastCpuSeconds * 1000 / plans / c[0]);
   }
   std::printf("  --jobs 2 / --jobs 1: %.2f\n", rate[2] / rate[1]);
   return 0;
