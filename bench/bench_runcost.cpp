@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
 
   // Wall time, and processor time (which a busy machine does not stretch).
   std::vector<double> wall[4], cpu[4];
-  const std::vector<std::string> programs[4] = {{bin + "/swat2000.exe"}, run, {standIn}, runStandIn};
+  const std::vector<std::string> programs[4] = {
+      {bin + "/swat2000.exe"}, run, {standIn}, runStandIn};
   const std::string dirs[4] = {bin, app.path(), bin, app.path()};
   for (int i = 0; i < repeats; ++i) {
     for (int k = 0; k < 4; ++k) {
@@ -162,17 +163,20 @@ int main(int argc, char** argv) {
     w[k] = median(wall[k]) * 1000;
     c[k] = median(cpu[k]) * 1000;
   }
-  std::printf("One run of north-pasture, medians of %d (%u processors; a busy machine weighs on "
-              "all alike, read the ratios), wall and processor time:\n",
-              repeats, std::thread::hardware_concurrency());
+  std::printf(
+      "One run of north-pasture, medians of %d (%u processors; a busy machine weighs on "
+      "all alike, read the ratios), wall and processor time:\n",
+      repeats, std::thread::hardware_concurrency());
   std::printf("  model alone              %7.1f ms  %6.1f ms\n", w[0], c[0]);
-  std::printf("  zel-cli run              %7.1f ms  %6.1f ms   %.2f x the model alone (%.2f x in "
-              "processor time)\n",
-              w[1], c[1], w[1] / w[0], c[1] / c[0]);
+  std::printf(
+      "  zel-cli run              %7.1f ms  %6.1f ms   %.2f x the model alone (%.2f x in "
+      "processor time)\n",
+      w[1], c[1], w[1] / w[0], c[1] / c[0]);
   std::printf("  stand-in alone           %7.1f ms  %6.1f ms\n", w[2], c[2]);
-  std::printf("  zel-cli run, stand-in    %7.1f ms  %6.1f ms   the program's own cost %.1f ms "
-              "(%.1f ms of processor time)\n",
-              w[3], c[3], w[3] - w[2], c[3] - c[2]);
+  std::printf(
+      "  zel-cli run, stand-in    %7.1f ms  %6.1f ms   the program's own cost %.1f ms "
+      "(%.1f ms of processor time)\n",
+      w[3], c[3], w[3] - w[2], c[3] - c[2]);
   const double m = w[0] / 1000;
 
   zel::test::TempDir folder;
@@ -187,10 +191,11 @@ int main(int argc, char** argv) {
                                   std::to_string(jobs), "--limit", "0"},
                                  app.path(), true);
     rate[jobs] = plans / seconds;
-    std::printf("  --jobs %d  %7.1f plans/s  %6.1f ms a plan  %.2f x the model alone  "
-                "(%.1f ms of processor time a plan, %.2f x the model's)\n",
-                jobs, rate[jobs], 1000 / rate[jobs], 1 / rate[jobs] / m,
-                lastCpuSeconds * 1000 / plans, lastCpuSeconds * 1000 / plans / c[0]);
+    std::printf(
+        "  --jobs %d  %7.1f plans/s  %6.1f ms a plan  %.2f x the model alone  "
+        "(%.1f ms of processor time a plan, %.2f x the model's)\n",
+        jobs, rate[jobs], 1000 / rate[jobs], 1 / rate[jobs] / m, lastCpuSeconds * 1000 / plans,
+        lastCpuSeconds * 1000 / plans / c[0]);
   }
   std::printf("  --jobs 2 / --jobs 1: %.2f\n", rate[2] / rate[1]);
   return 0;

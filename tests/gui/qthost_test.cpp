@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "gui/busyguard.h"
@@ -52,7 +54,8 @@ TEST(QtHostTest, CancelInTheWaitEndsTheModel) {
       if (dialog && dialog->isVisible()) {
         dialogShown = true;
         EXPECT_EQ(dialog->labelText(), "Wait one Moment, SWAT Running");
-        dialog->cancel();
+        if (auto* cancel = dialog->findChild<QPushButton*>())
+          QTest::mouseClick(cancel, Qt::LeftButton);
       }
     }
   });
