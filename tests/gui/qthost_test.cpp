@@ -101,6 +101,7 @@ TEST(QtHostTest, AWaitEndsWhenTheOtherRunFinishes) {
 }  // namespace
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QPushButton>
 #include <QTest>
@@ -132,6 +133,23 @@ TEST(QtHostTest, WhileTheModelRunsClicksAreRefused) {
   EXPECT_EQ(clicks, 0);
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
+}
+
+// The batch's wait for its next result: window events run meanwhile (here the
+// one that makes the result), and the wait ends when the descriptor is ready.
+TEST(QtHostTest, TheWaitForADescriptorKeepsTheWindowsAlive) {
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  bool eventRan = false;
+  QTimer::singleShot(0, [&] {
+    eventRan = true;
+    EXPECT_EQ(::write(pipe[1], "x", 1), 1);
+  });
+  QtHost host;
+  host.waitForInput({-1, pipe[0]});
+  EXPECT_TRUE(eventRan);
+  ::close(pipe[0]);
+  ::close(pipe[1]);
 }
 
 }  // namespace
