@@ -56,9 +56,9 @@ class TimingHost : public zel::Host {
     return std::nullopt;
   }
   void whileCancellable(const std::string&,
-                        const std::function<void(const std::function<bool()>&)>& work) override {
+                        const std::function<void(const zel::CancelSource*)>& work) override {
     const auto t0 = Clock::now();
-    work([] { return false; });
+    work(nullptr);
     modelSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
   }
   bool waitUntil(const std::function<bool()>& ready, const std::string&) override {

@@ -1,32 +1,23 @@
 #include "cli/consolehost.h"
 
-#include <signal.h>
-
 #include <chrono>
 #include <clocale>
 #include <ctime>
-#include <thread>
+
+#include "core/platform/cancelsource.h"
 
 namespace zel::cli {
-namespace {
-
-volatile std::sig_atomic_t gInterrupted = 0;
-
-extern "C" void onInterrupt(int) {
-  gInterrupted = 1;
-}
-
-}  // namespace
 
 void ConsoleHost::catchInterrupts() {
-  struct sigaction sa {};
-  sa.sa_handler = onInterrupt;
-  sigemptyset(&sa.sa_mask);
-  for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
+  catchStopSignals();
 }
 
 bool ConsoleHost::interrupted() {
-  return gInterrupted != 0;
+  return stopSignals().cancelled();
+}
+
+const CancelSource* ConsoleHost::stopSource() const {
+  return &stopSignals();
 }
 
 const char* ConsoleHost::kindOf(Icon icon) {
@@ -72,14 +63,15 @@ bool ConsoleHost::waitUntil(const std::function<bool()>& ready, const std::strin
       std::fprintf(stderr, "error: the wait reached the time limit of %d seconds\n", waitLimit_);
       return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The lock tells no one when it is free; a signal ends this at once.
+    stopSignals().waitFor(std::chrono::milliseconds(100));
   }
   return true;
 }
 
 void ConsoleHost::whileCancellable(const std::string&,
-                                   const std::function<void(const std::function<bool()>&)>& work) {
-  work([] { return interrupted(); });
+                                   const std::function<void(const CancelSource*)>& work) {
+  work(&stopSignals());
 }
 
 }  // namespace zel::cli

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -31,13 +30,14 @@ class ConsoleHost : public Host {
   }
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
   void whileCancellable(const std::string& waitingText,
-                        const std::function<void(const std::function<bool()>&)>& work) override;
+                        const std::function<void(const CancelSource*)>& work) override;
+  const CancelSource* stopSource() const override;
 
   // Seconds the wait for another run may last; 0: no limit.
   void setWaitLimit(int seconds) { waitLimit_ = seconds; }
 
-  // From now on, SIGINT, SIGTERM and SIGHUP cancel the waits instead of
-  // ending zel-cli at once (which would leave the model running).
+  // From now on, SIGINT, SIGTERM and SIGHUP cancel the waits and end the
+  // running models instead of ending zel-cli at once.
   static void catchInterrupts();
   // Whether one of them has come.
   static bool interrupted();

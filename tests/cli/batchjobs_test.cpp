@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "core/app/planfile.h"
@@ -141,39 +143,108 @@ TEST_F(CliBatchJobsTest, ResumeRunsOnlyPlansWithoutANewerOutput) {
             std::string::npos);
 }
 
-TEST_F(CliBatchJobsTest, CtrlCLetsTheRunningPlansFinishAndStartsNoOther) {
+// The number after `label` in text ("incomplete: " -> 2), or -1.
+int countAfter(const std::string& text, const std::string& label) {
+  const auto at = text.find(label);
+  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
+}
+
+// Whether a process of that id is still there (a zombie counts as gone).
+bool running(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string id, name, state;
+  return static_cast<bool>(stat >> id >> name >> state) && state != "Z";
+}
+
+// Every shell line of these tests is bounded: a batch that hangs fails the
+// test (status 124) instead of holding it.
+int boundedShell(const std::string& line) {
+  return test::runProgram("timeout -s KILL 120 sh -c '" + line + "'");
+}
+
+TEST_F(CliBatchJobsTest, StopSignalsEndTheRunningModelsAndStartNoOther) {
   for (int i = 0; i < 6; ++i)
     test::writePlanFile(folder.file("p" + std::to_string(i) + ".zel"), test::batchPlan());
-  // A model that says it has started, then takes a second.
-  const std::string staged = app.file("staged");
-  test::writeScript(app.file("slow-model"), "touch '" + app.file("started") + "'; sleep 1; cp '" +
-                                                staged + "/basins.sbs' '" + staged +
-                                                "/output.std' .");
-  const std::string line =
-      std::string(ZEL_CLI) + " batch '" + folder.path() + "' --appdir '" + app.path() +
-      "' --no-integrity --jobs 2 --model '" + app.file("slow-model") + "' > '" + app.file("out") +
-      "' 2> '" + app.file("err") + "' & pid=$!; while [ ! -e '" + app.file("started") +
-      "' ]; do sleep 0.05; done; kill -INT $pid; wait $pid; echo $? > '" + app.file("rc") + "'";
-  ASSERT_EQ(test::runProgram(line), 0);
-  EXPECT_EQ(app.read("rc"), "130\n") << app.read("err");
-  const std::string out = app.read("out");
-  EXPECT_EQ(out.find("Batch Run Complete"), std::string::npos);
-  EXPECT_NE(out.find("not run: "), std::string::npos) << out;
-  EXPECT_NE(app.read("err").find("note: stopping once the running plans have finished"),
-            std::string::npos);
-  // Every report there is whole; those that are not there were never started.
-  int reports = 0;
-  for (int i = 0; i < 6; ++i) {
-    const std::string name = "p" + std::to_string(i) + ".out";
-    if (!folder.exists(name)) continue;
-    ++reports;
-    const std::string text = folder.read(name);
-    EXPECT_EQ(text.substr(text.size() - 32), std::string(30, ' ') + "\r\n") << name;
+  // A model that tells it has started, then hangs (the second of two at once
+  // hangs before it can tell).
+  test::writeScript(app.file("hanging-model"), "echo $$ >> \"" + app.file("models.log") +
+                                                   "\"; echo up > \"" + app.file("ready") +
+                                                   "\"; exec sleep 300");
+  for (const char* signal : {"INT", "TERM", "HUP"}) {
+    for (const char* jobs : {"1", "2"}) {
+      SCOPED_TRACE(std::string(signal) + " jobs " + jobs);
+      for (const char* f : {"models.log", "ready", "rc"}) fs::remove(app.file(f));
+      const std::string line =
+          "mkfifo \"" + app.file("ready") + "\"; " + ZEL_CLI + " batch \"" + folder.path() +
+          "\" --appdir \"" + app.path() + "\" --no-integrity --jobs " + jobs + " --model \"" +
+          app.file("hanging-model") + "\" > \"" + app.file("out") + "\" 2> \"" + app.file("err") +
+          "\" & pid=$!; read x < \"" + app.file("ready") + "\"; kill -" + signal +
+          " $pid; wait $pid; echo $? > \"" + app.file("rc") + "\"";
+      ASSERT_EQ(boundedShell(line), 0);
+      EXPECT_EQ(app.read("rc"), "130\n") << app.read("err");
+      const std::string out = app.read("out");
+      EXPECT_EQ(out.find("Batch Run Complete"), std::string::npos) << out;
+      EXPECT_NE(app.read("err").find("note: the batch was stopped by a signal"), std::string::npos)
+          << app.read("err");
+      // The closing count: nothing reported, the plans handed out ended
+      // incomplete, the others never started.
+      EXPECT_EQ(countAfter(out, "Reports written: "), 0) << out;
+      const int incomplete = countAfter(out, "incomplete: ");
+      const int notRun = countAfter(out, "not run: ");
+      EXPECT_GE(incomplete, 1) << out;
+      EXPECT_LE(incomplete, std::atoi(jobs)) << out;
+      EXPECT_EQ(incomplete + notRun, 6) << out;
+      // Every model that started is gone by the time zel-cli has ended.
+      const std::string log = app.read("models.log");
+      EXPECT_GE(std::count(log.begin(), log.end(), '\n'), 1);
+      for (std::size_t at = 0; at < log.size(); at = log.find('\n', at) + 1)
+        EXPECT_FALSE(running(log.substr(at, log.find('\n', at) - at))) << log;
+    }
   }
-  EXPECT_GE(reports, 1);
-  EXPECT_LE(reports, 3);
-  EXPECT_NE(out.find("Reports written: " + std::to_string(reports) + ","), std::string::npos);
-  EXPECT_NE(out.find("not run: " + std::to_string(6 - reports) + "\n"), std::string::npos);
+}
+
+// Two batches with one --workdir: each works in a job folder of its own and
+// removes only that, so the one that ends first takes nothing from the other.
+TEST_F(CliBatchJobsTest, TwoBatchesOnOneWorkdirBothFinish) {
+  test::TempDir second;
+  for (const char* name : {"a.zel", "b.zel", "c.zel"}) {
+    test::writePlanFile(folder.file(name), test::batchPlan());
+    test::writePlanFile(second.file(name), test::batchPlan());
+  }
+  const std::string staged = app.file("staged");
+  const std::string copy = "cp \"" + staged + "/basins.sbs\" \"" + staged + "/output.std\" .";
+  // The first batch's first model meets the second batch's, then waits until
+  // the second batch has ended before it writes its output.
+  test::writeScript(app.file("first-model"), "if mkdir \"" + app.file("first.once") +
+                                                 "\" 2>/dev/null; then echo a > \"" +
+                                                 app.file("met") + "\"; read x < \"" +
+                                                 app.file("second-ended") + "\"; fi; " + copy);
+  test::writeScript(app.file("second-model"), "if mkdir \"" + app.file("second.once") +
+                                                  "\" 2>/dev/null; then read x < \"" +
+                                                  app.file("met") + "\"; fi; " + copy);
+  const std::string common = "\" --appdir \"" + app.path() +
+                             "\" --no-integrity --jobs 2 --workdir \"" + app.file("work") +
+                             "\" --model \"" + app.file("%s") + "\"";
+  auto batchLine = [&](const std::string& dir, const std::string& modelName,
+                       const std::string& tag) {
+    std::string c = common;
+    c.replace(c.find("%s"), 2, modelName);
+    return std::string(ZEL_CLI) + " batch \"" + dir + c + " > \"" + app.file(tag + ".out") +
+           "\" 2>&1";
+  };
+  const std::string line = "mkfifo \"" + app.file("met") + "\" \"" + app.file("second-ended") +
+                           "\"; " + batchLine(folder.path(), "first-model", "first") +
+                           " & first=$!; " + batchLine(second.path(), "second-model", "second") +
+                           "; echo $? > \"" + app.file("second.rc") + "\"; echo done > \"" +
+                           app.file("second-ended") + "\"; wait $first; echo $? > \"" +
+                           app.file("first.rc") + "\"";
+  ASSERT_EQ(boundedShell(line), 0);
+  EXPECT_EQ(app.read("second.rc"), "0\n") << app.read("second.out");
+  EXPECT_EQ(app.read("first.rc"), "0\n") << app.read("first.out");
+  for (const test::TempDir* dir : {&folder, &second})
+    for (const char* out : {"a.out", "b.out", "c.out"}) EXPECT_TRUE(dir->exists(out)) << out;
+  // Both job folders went with their batches.
+  EXPECT_TRUE(fs::is_empty(app.file("work")));
 }
 
 TEST_F(CliBatchJobsTest, WorkingFoldersGoUnderWorkdirAndAreRemovedAfter) {

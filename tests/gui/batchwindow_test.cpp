@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -109,11 +110,16 @@ TEST_F(BatchWindowTest, CancelStopsAfterTheCurrentPlan) {
 
 TEST_F(BatchWindowTest, SeveralAtOnceCountInListOrder) {
   window->setBatchJobs(2);
-  // The first plan's model takes longest: the second ends first.
+  // The first plan's model ends last: it waits until the second plan's model
+  // has written its output and said so through a named pipe.
   const std::string staged = app.file("staged");
-  zel::test::writeScript(app.file("slow-model"),
-                         "grep -q 0.07000 000010001.hru && sleep 0.3; cp '" + staged +
-                             "/basins.sbs' '" + staged + "/output.std' .");
+  const std::string pipe = app.file("second-done");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  zel::test::writeScript(
+      app.file("slow-model"),
+      "if grep -q 0.07000 000010001.hru; then read x < '" + pipe + "'; fi; cp '" + staged +
+          "/basins.sbs' '" + staged + "/output.std' . && if mkdir '" + app.file("once") +
+          "' 2>/dev/null && ! grep -q 0.07000 000010001.hru; then echo done > '" + pipe + "'; fi");
   session.modelOverride = app.file("slow-model");
   zel::Plan slow = zel::test::batchPlan("Slow");
   slow.slope = "7";

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "gui/common/busyguard.h"
@@ -16,7 +18,7 @@ namespace {
 // The model's run as the windows make it: the window processes inside the host's wait.
 zel::ProcessOutcome runIn(QtHost& host, const std::string& program, const std::string& dir) {
   zel::ProcessOutcome outcome;
-  host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
+  host.whileCancellable("Wait one Moment, SWAT Running", [&](const zel::CancelSource* cancel) {
     outcome = windowProcesses().run({program, {}, dir, std::nullopt}, cancel);
   });
   return outcome;
@@ -52,7 +54,8 @@ TEST(QtHostTest, CancelInTheWaitEndsTheModel) {
       if (dialog && dialog->isVisible()) {
         dialogShown = true;
         EXPECT_EQ(dialog->labelText(), "Wait one Moment, SWAT Running");
-        dialog->cancel();
+        if (auto* cancel = dialog->findChild<QPushButton*>())
+          QTest::mouseClick(cancel, Qt::LeftButton);
       }
     }
   });
@@ -101,23 +104,32 @@ TEST(QtHostTest, AWaitEndsWhenTheOtherRunFinishes) {
 
 }  // namespace
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 namespace {
 
 TEST(QtHostTest, WhileTheModelRunsClicksAreRefused) {
   zel::test::TempAppDir app;
-  zel::test::writeScript(app.file("bin/model"), "sleep 0.4");
+  // The model runs until the test lets it go through a named pipe.
+  const std::string pipe = app.file("bin/go");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  zel::test::writeScript(app.file("bin/model"), "read x < go");
   QPushButton button("Save");
   button.show();
   int clicks = 0;
   QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
   bool busyDuringRun = false;
-  QTimer::singleShot(100, [&] {
+  // The first thing the wait's event loop does, while the model waits.
+  QTimer::singleShot(0, [&] {
     busyDuringRun = BusyGuard::instance().busy();
     QTest::mouseClick(&button, Qt::LeftButton);
+    std::ofstream(pipe) << "go\n";
   });
   QtHost host;
   EXPECT_TRUE(runIn(host, app.file("bin/model"), app.file("bin")).succeeded());
@@ -125,6 +137,23 @@ TEST(QtHostTest, WhileTheModelRunsClicksAreRefused) {
   EXPECT_EQ(clicks, 0);
   QTest::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
+}
+
+// The batch's wait for its next result: window events run meanwhile (here the
+// one that makes the result), and the wait ends when the descriptor is ready.
+TEST(QtHostTest, TheWaitForADescriptorKeepsTheWindowsAlive) {
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  bool eventRan = false;
+  QTimer::singleShot(0, [&] {
+    eventRan = true;
+    EXPECT_EQ(::write(pipe[1], "x", 1), 1);
+  });
+  QtHost host;
+  host.waitForInput({-1, pipe[0]});
+  EXPECT_TRUE(eventRan);
+  ::close(pipe[0]);
+  ::close(pipe[1]);
 }
 
 }  // namespace

@@ -30,10 +30,9 @@ std::optional<std::string> FakeHost::chooseFile(FileDialogMode, const std::strin
 }
 
 void FakeHost::whileCancellable(const std::string& waitingText,
-                                const std::function<void(const std::function<bool()>&)>& work) {
+                                const std::function<void(const CancelSource*)>& work) {
   cancellableWaits.push_back(waitingText);
-  int polls = 0;
-  work([&] { return cancelAtPoll > 0 && ++polls >= cancelAtPoll; });
+  work(cancel.get());
 }
 
 bool FakeHost::waitUntil(const std::function<bool()>& ready, const std::string& waitingText) {

@@ -2,11 +2,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/host.h"
+#include "core/platform/cancelsource.h"
 
 namespace zel::test {
 
@@ -30,9 +32,9 @@ class FakeHost : public Host {
   // File dialog answers, first in first out; cancelled when empty.
   std::deque<std::optional<std::string>> fileChoices;
   std::vector<std::string> fileDialogTitles;
-  // whileCancellable: the planner presses Cancel at this poll (counted
-  // from 1); never when 0.
-  int cancelAtPoll = 0;
+  // The cancel whileCancellable hands its work and stopSource() gives: a
+  // test cancels it (before the run, or from another thread during it).
+  std::shared_ptr<CancelSource> cancel = std::make_shared<CancelSource>();
   std::vector<std::string> cancellableWaits;  // their waiting texts
   // waitUntil gives up after this many polls (it never sleeps).
   int waitPolls = 50;
@@ -46,7 +48,8 @@ class FakeHost : public Host {
                                         const std::string& initialDir) override;
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
   void whileCancellable(const std::string& waitingText,
-                        const std::function<void(const std::function<bool()>&)>& work) override;
+                        const std::function<void(const CancelSource*)>& work) override;
+  const CancelSource* stopSource() const override { return cancel.get(); }
   void planChanged() override { ++planChanges; }
 
   int planChanges = 0;

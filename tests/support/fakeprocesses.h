@@ -14,10 +14,10 @@ class FakeProcesses : public ProcessControl {
   std::vector<ProcessRequest> requests;
   std::function<ProcessOutcome(const ProcessRequest&)> onRun;
 
-  ProcessOutcome run(const ProcessRequest& request, const CancelCheck& cancelRequested) override {
+  ProcessOutcome run(const ProcessRequest& request, const CancelSource* cancel) override {
     requests.push_back(request);
     if (onRun) return onRun(request);
-    return real_.run(request, cancelRequested);
+    return real_.run(request, cancel);
   }
 
   // The programs started, in order.

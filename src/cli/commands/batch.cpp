@@ -1,6 +1,5 @@
 #include "cli/commands/batch.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,37 +14,6 @@
 
 namespace zel::cli {
 namespace {
-
-// Ctrl-C (and a plain kill) during a batch: running plans finish, no further
-// one starts. The signals are held blocked, so the models the batch starts
-// (which inherit the mask) are not ended by them either; the batch asks for
-// them between plans.
-class StopSignals {
- public:
-  StopSignals() {
-    sigemptyset(&set_);
-    sigaddset(&set_, SIGINT);
-    sigaddset(&set_, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &set_, &saved_);
-  }
-  ~StopSignals() { pthread_sigmask(SIG_SETMASK, &saved_, nullptr); }
-  StopSignals(const StopSignals&) = delete;
-  StopSignals& operator=(const StopSignals&) = delete;
-
-  bool requested() {
-    const timespec none{0, 0};
-    while (sigtimedwait(&set_, nullptr, &none) > 0) {
-      if (!stop_) std::fprintf(stderr, "note: stopping once the running plans have finished\n");
-      stop_ = true;
-    }
-    return stop_;
-  }
-
- private:
-  sigset_t set_;
-  sigset_t saved_;
-  bool stop_ = false;
-};
 
 // The progress line on a terminal: n of count, plans per second, time left.
 // Written to stderr and redrawn in place; cleared before any other line.
@@ -97,9 +65,10 @@ class BatchConsole : public Host {
     return console_.chooseFile(mode, title, filterName, pattern, initialDir);
   }
   void whileCancellable(const std::string& waitingText,
-                        const std::function<void(const std::function<bool()>&)>& work) override {
+                        const std::function<void(const CancelSource*)>& work) override {
     console_.whileCancellable(waitingText, work);
   }
+  const CancelSource* stopSource() const override { return console_.stopSource(); }
   bool waitUntil(const std::function<bool()>& ready, const std::string& text) override {
     line_.clear();
     return console_.waitUntil(ready, text);
@@ -163,8 +132,8 @@ int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
     return kPlanFailed;
   }
 
-  StopSignals signals;
-  settings.stopRequested = [&signals] { return signals.requested(); };
+  // Ctrl-C, TERM and HUP end the running models and start no other.
+  settings.cancel = console.stopSource();
   ProgressLine line;
   BatchConsole host(console, line);
   BatchProgress progress;
@@ -178,6 +147,8 @@ int batchCommand(const CliArgs& args, Session& session, ConsoleHost& console) {
   PosixProcessControl processes;
   const BatchResult result = runbatch(session, host, processes, folder, settings, progress);
   line.clear();
+  if (ConsoleHost::interrupted())
+    std::fprintf(stderr, "note: the batch was stopped by a signal; the running plans were ended\n");
   if (!result.folderRead) return kPlanFailed;
   if (!result.cancelled) std::printf("%s\n", kBatchCompleteText);
   std::printf("Reports written: %d, error files: %d, skipped: %d, incomplete: %d", result.reports,

@@ -57,6 +57,8 @@ int compareCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
                  "zel-cli: note: the P allocation is 0 (neither --allocation nor line 14 of the "
                  "plan file gives one), so the verdicts compare Total P with 0.0001; give the "
                  "field's allocation with --allocation\n");
+  // Stopped by a signal: the models running were ended; what ran is shown.
+  if (ConsoleHost::interrupted()) return kInterrupted;
   return exitStatus(plans);
 }
 

@@ -108,6 +108,8 @@ int sweepCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   printRow(heading, widths, args.csv);
   for (const auto& cells : table) printRow(cells, widths, args.csv);
   std::fflush(stdout);
+  // Stopped by a signal: the models running were ended; what ran is shown.
+  if (ConsoleHost::interrupted()) return kInterrupted;
   return status;
 }
 
@@ -127,6 +129,10 @@ int maxLitterCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   }
   if (int status = prepare(args, session, host, "max-litter")) return status;
   const MaxLitter m = maxLitter(session, month, *jobsOf(args));
+  if (ConsoleHost::interrupted()) {
+    std::fprintf(stderr, "error: the search was stopped by a signal\n");
+    return kInterrupted;
+  }
   if (!m.problem.empty()) {
     std::fprintf(stderr, "error: %s\n", m.problem.c_str());
     return m.problem.find("incomplete") != std::string::npos ? kIncompleteRun : kPlanFailed;

@@ -1,10 +1,12 @@
 #include "core/base/filecrc.h"
 
-#include <filesystem>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "core/base/clscrc.h"
-#include "core/base/textfile.h"
 
 namespace zel {
 
@@ -20,12 +22,30 @@ std::string crctext(uint32_t crc) {
 
 std::optional<std::string> fileCrcText(const std::string& path) {
   if (path.empty()) return std::nullopt;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  auto bytes = readFileBytes(path);
-  if (!bytes) return std::nullopt;
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
-  int32_t crc = sharedCrc().CRC32(data, static_cast<long>(bytes->size()) - 1, 0);
+  // Not blocked by a named pipe: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  // Folded as it is read, through one small buffer: the check runs before
+  // every run, and a whole copy of each file (the model program is megabytes)
+  // cost more than the checksum.
+  unsigned char buffer[65536];
+  int32_t crc = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    crc = sharedCrc().CRC32(buffer, static_cast<long>(n) - 1, crc);
+  }
+  ::close(fd);
   return crctext(static_cast<uint32_t>(crc));
 }
 

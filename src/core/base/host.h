@@ -7,6 +7,8 @@
 
 namespace zel {
 
+class CancelSource;  // core/platform/cancelsource.h: a cancel waiters see at once
+
 // What a message box shows beside its text.
 enum class Icon { None, Information, Exclamation, Critical, Question };
 enum class Buttons { Ok, YesNo };
@@ -42,17 +44,25 @@ class Host {
   virtual void processEvents() {}
 
   // Wait until ready() holds, showing waitingText; false when the planner
-  // cancels the wait.
+  // cancels the wait or the host's time limit for such waits passes.
   virtual bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) = 0;
 
-  // Runs work while waitingText is shown with a way to cancel. work polls the
-  // check it is given, which keeps the windows alive and says whether the
-  // planner has cancelled. The default cancels never.
+  // Runs work while waitingText is shown with a way to cancel. work is handed
+  // the cancel to wait on beside whatever it waits for (null: it is never
+  // cancelled); it must not touch the windows, which may stay alive meanwhile.
   virtual void whileCancellable(const std::string& waitingText,
-                                const std::function<void(const std::function<bool()>&)>& work) {
+                                const std::function<void(const CancelSource*)>& work) {
     (void)waitingText;
-    work([] { return false; });
+    work(stopSource());
   }
+
+  // The cancel of long work done for this host (a batch, a sweep): set by the
+  // console's Ctrl-C, TERM and HUP. Null: such work is not cancelled this way.
+  virtual const CancelSource* stopSource() const { return nullptr; }
+
+  // Blocks until one of the descriptors can be read (negative ones are left
+  // out), keeping the windows alive meanwhile.
+  virtual void waitForInput(const std::vector<int>& descriptors);
 
   // The core changed the plan (loaded it, emptied blank month entries): the
   // windows show it afresh.

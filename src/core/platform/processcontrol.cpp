@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/platform/cancelsource.h"
 #include "core/platform/process.h"
 
 extern char** environ;
@@ -19,7 +21,8 @@ extern char** environ;
 namespace zel {
 namespace {
 
-constexpr int kPollMs = 50;
+// Only where the system has no process descriptors: how often the guard looks.
+constexpr int kFallbackPollMs = 20;
 
 // Messages of the guard to us, on its pipe.
 enum : int { kModelPid = 1, kModelEnded = 2 };
@@ -118,7 +121,18 @@ struct Launch {
 // Closes every descriptor the guard and the model do not need (only system
 // calls: safe in a child of a threaded program).
 void closeAllBut(const Launch& l) {
-  const int keep[] = {l.devNull, l.outWrite, l.errWrite, l.execWrite, l.lifeline, l.guardWrite};
+  int keep[] = {l.devNull, l.outWrite, l.errWrite, l.execWrite, l.lifeline, l.guardWrite};
+  std::sort(std::begin(keep), std::end(keep));
+  // Whole ranges at once where the system can: a loop over every possible
+  // descriptor costs a system call each.
+  int from = 3;
+  bool ranges = true;
+  for (int k : keep) {
+    if (k < from) continue;
+    if (k > from && ::syscall(SYS_close_range, from, k - 1, 0) != 0) ranges = false;
+    from = k + 1;
+  }
+  if (ranges && ::syscall(SYS_close_range, from, ~0U, 0) == 0) return;
   rlimit lim{};
   rlim_t top = 4096;
   if (::getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur != RLIM_INFINITY)
@@ -127,6 +141,74 @@ void closeAllBut(const Launch& l) {
     bool kept = false;
     for (int k : keep) kept = kept || k == fd;
     if (!kept) ::close(fd);
+  }
+}
+
+// Kills every child of this process that /proc lists; false when it cannot
+// be listed. Only system calls and no allocation: the guard is a child of a
+// threaded program.
+bool killChildren() {
+  char path[64] = "/proc/self/task/";
+  std::size_t n = std::strlen(path);
+  char digits[16];
+  int d = 0;
+  for (long v = ::getpid(); v > 0 && d < 15; v /= 10) digits[d++] = static_cast<char>('0' + v % 10);
+  while (d > 0) path[n++] = digits[--d];
+  std::memcpy(path + n, "/children", 10);
+  const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[4096];
+  long pid = 0;
+  ssize_t got;
+  while ((got = ::read(fd, buf, sizeof buf)) > 0 || (got < 0 && errno == EINTR)) {
+    for (ssize_t i = 0; i < got; ++i) {
+      if (buf[i] >= '0' && buf[i] <= '9') {
+        pid = pid * 10 + (buf[i] - '0');
+      } else {
+        if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
+        pid = 0;
+      }
+    }
+  }
+  if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
+  ::close(fd);
+  return true;
+}
+
+// Ends and reaps everything the guard has adopted: each killed child's own
+// children come to the guard (their subreaper) before the child can be
+// reaped, so the next round finds them.
+void endDescendants() {
+  for (;;) {
+    const bool listed = killChildren();
+    pid_t reaped;
+    while ((reaped = ::waitpid(-1, nullptr, listed ? 0 : WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (reaped <= 0) return;  // none left (or, unlisted, none ended yet)
+  }
+}
+
+// Waits until the model has ended or the lifeline tells us to give up.
+void waitForModelOrLifeline(pid_t model, int lifeline) {
+#ifdef SYS_pidfd_open
+  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, model, 0));
+#else
+  const int pidfd = -1;
+#endif
+  if (pidfd >= 0) {
+    pollfd fds[2] = {{lifeline, POLLIN, 0}, {pidfd, POLLIN, 0}};
+    while (::poll(fds, 2, -1) < 0 && errno == EINTR) {
+    }
+    ::close(pidfd);
+    return;
+  }
+  for (;;) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(model), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == model)
+      return;
+    pollfd fd{lifeline, POLLIN, 0};
+    if (::poll(&fd, 1, kFallbackPollMs) > 0) return;
   }
 }
 
@@ -144,6 +226,9 @@ void closeAllBut(const Launch& l) {
   ign.sa_handler = SIG_IGN;
   // Ctrl-C at a terminal reaches our whole group: the guard leaves it to us.
   for (int s : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE}) ::sigaction(s, &ign, nullptr);
+  // Whatever the model starts and leaves (a daemon in a session of its own)
+  // becomes ours when its parent ends, so that none escapes the end of the run.
+  ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   if (::getppid() != parent) ::_exit(0);
   const pid_t guard = ::getpid();
   const pid_t model = ::fork();
@@ -159,19 +244,14 @@ void closeAllBut(const Launch& l) {
   ::close(l.errWrite);
   int record[2] = {kModelPid, model};
   writeWhole(l.guardWrite, record, sizeof record);
-  for (;;) {
-    siginfo_t info{};
-    if (::waitid(P_PID, static_cast<id_t>(model), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-        info.si_pid == model)
-      break;
-    pollfd fd{l.lifeline, POLLIN, 0};
-    if (::poll(&fd, 1, kPollMs) > 0) break;  // we are gone, or we gave up
-  }
+  waitForModelOrLifeline(model, l.lifeline);
   // The model's group goes, whatever it left running; it is never waited for twice.
   ::kill(-model, SIGKILL);
   int status = 0;
   while (::waitpid(model, &status, 0) < 0 && errno == EINTR) {
   }
+  // Then whatever it started that left its group: nothing of the run outlives it.
+  endDescendants();
   int ended[2] = {kModelEnded, status};
   writeWhole(l.guardWrite, ended, sizeof ended);
   ::_exit(0);
@@ -192,8 +272,7 @@ std::string ProcessOutcome::describe() const {
   return "ended with exit status " + std::to_string(exitCode);
 }
 
-ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
-                                        const CancelCheck& cancelRequested) {
+ProcessOutcome PosixProcessControl::run(const ProcessRequest& request, const CancelSource* cancel) {
   ProcessOutcome outcome;
   std::string program = request.program;
   if (program.find('/') == std::string::npos) {
@@ -203,7 +282,7 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
       return outcome;
     }
   }
-  if (cancelRequested && cancelRequested()) {
+  if (cancel && cancel->cancelled()) {
     outcome.startError = "the run was cancelled";
     outcome.cancelled = true;
     return outcome;
@@ -285,8 +364,9 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
   for (int fd : {outPipe[0], errPipe[0], guardPipe[0]}) ::fcntl(fd, F_SETFL, O_NONBLOCK);
 
   using Clock = std::chrono::steady_clock;
-  const auto deadline = request.timeLimit ? std::optional(Clock::now() + *request.timeLimit)
-                                          : std::optional<Clock::time_point>();
+  const bool limited = request.timeLimit.has_value();
+  const Clock::time_point deadline =
+      Clock::now() + request.timeLimit.value_or(std::chrono::milliseconds(0));
   bool known = false;
   int status = 0;
   int outFd = outPipe[0], errFd = errPipe[0];
@@ -301,23 +381,32 @@ ProcessOutcome PosixProcessControl::run(const ProcessRequest& request,
     return known;
   };
   for (;;) {
-    pollfd fds[3];
+    pollfd fds[4];
     nfds_t count = 0;
     fds[count++] = {guardPipe[0], POLLIN, 0};
-    if (outFd >= 0) fds[count++] = {outFd, POLLIN, 0};
-    if (errFd >= 0) fds[count++] = {errFd, POLLIN, 0};
-    ::poll(fds, count, kPollMs);
-    if (outFd >= 0 && !drain(outFd, outcome.output)) closeFd(outFd);
-    if (errFd >= 0 && !drain(errFd, outcome.errorText)) closeFd(errFd);
+    const nfds_t cancelAt = count;
+    fds[count++] = {cancel ? cancel->fd() : -1, POLLIN, 0};
+    fds[count++] = {outFd, POLLIN, 0};
+    fds[count++] = {errFd, POLLIN, 0};
+    int waitMs = -1;
+    if (limited) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      // Rounded up: woken before the limit, we would only wait again.
+      waitMs = static_cast<int>(std::clamp<long long>(left + 1, 0, 1 << 30));
+    }
+    if (::poll(fds, count, waitMs) < 0 && errno != EINTR) break;
+    if (outFd >= 0 && fds[2].revents != 0 && !drain(outFd, outcome.output)) closeFd(outFd);
+    if (errFd >= 0 && fds[3].revents != 0 && !drain(errFd, outcome.errorText)) closeFd(errFd);
     if (fds[0].revents != 0) {
       readEnd(true);
       break;
     }
-    if (cancelRequested && cancelRequested()) {
+    if (cancel && (fds[cancelAt].revents != 0 || cancel->cancelled())) {
       outcome.cancelled = true;
       break;
     }
-    if (deadline && Clock::now() >= *deadline) {
+    if (limited && Clock::now() >= deadline) {
       outcome.timedOut = true;
       break;
     }

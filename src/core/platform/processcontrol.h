@@ -1,12 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zel {
+
+class CancelSource;
 
 // A program to run and wait for.
 struct ProcessRequest {
@@ -34,15 +35,14 @@ struct ProcessOutcome {
   std::string describe() const;
 };
 
-// Polled while a program runs; true ends the program and the wait.
-using CancelCheck = std::function<bool()>;
-
 // Starting programs and waiting for them, for everything that runs one.
 class ProcessControl {
  public:
   virtual ~ProcessControl() = default;
+  // Waits for the program to end, for the time limit or for cancel (none:
+  // never cancelled), whichever comes first; each is seen the moment it happens.
   virtual ProcessOutcome run(const ProcessRequest& request,
-                             const CancelCheck& cancelRequested = {}) = 0;
+                             const CancelSource* cancel = nullptr) = 0;
 };
 
 // The one real implementation. The program runs in its own process group with
@@ -51,10 +51,14 @@ class ProcessControl {
 // the program has the guard's death as its parent-death signal, and the guard
 // kills the program's whole group when the program ends, when we give up
 // (time limit, cancel, any way out of run()) and when we die, however we die.
+// The guard adopts whatever the program leaves behind (it is their child
+// subreaper), so descendants that left the group or the session are ended
+// too, before the end is reported. Nobody polls on a clock: the guard waits
+// on the program's process descriptor beside its lifeline, and we wait on the
+// guard's report, the captured streams and the cancel in one poll.
 class PosixProcessControl : public ProcessControl {
  public:
-  ProcessOutcome run(const ProcessRequest& request,
-                     const CancelCheck& cancelRequested = {}) override;
+  ProcessOutcome run(const ProcessRequest& request, const CancelSource* cancel = nullptr) override;
 
   // How much of each captured stream is kept (its last part).
   static constexpr std::size_t kCaptureLimit = 64 * 1024;

@@ -1,8 +1,11 @@
 #include "core/run/batchparallel.h"
 
-#include <atomic>
-#include <chrono>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <thread>
 
 #include "core/base/textfile.h"
+#include "core/platform/cancelsource.h"
 #include "core/run/batchlist.h"
 #include "core/run/workerhost.h"
 
@@ -36,10 +40,37 @@ struct Job {
   std::string name;
 };
 
+// Tells the batch thread that a result is there: a descriptor it waits on
+// beside the cancel, with the windows kept alive.
+class Wakeup {
+ public:
+  Wakeup() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+  ~Wakeup() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Wakeup(const Wakeup&) = delete;
+  Wakeup& operator=(const Wakeup&) = delete;
+  bool usable() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  void notify() {
+    const std::uint64_t one = 1;
+    while (::write(fd_, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+  }
+  void clear() {
+    std::uint64_t count;
+    while (::read(fd_, &count, sizeof count) < 0 && errno == EINTR) {
+    }
+  }
+
+ private:
+  int fd_;
+};
+
 struct Shared {
   std::mutex m;
   std::condition_variable jobReady;
-  std::condition_variable doneReady;
+  Wakeup doneReady;
   std::deque<Job> queue;
   std::map<int, Done> done;
   int running = 0;
@@ -47,10 +78,10 @@ struct Shared {
 };
 
 Done runOne(Session& session, ProcessControl& processes, const std::string& name, Clock& clock,
-            const std::atomic<bool>& stopping) {
+            const CancelSource& stopping) {
   Done d;
   d.kind = Done::Ran;
-  WorkerHost host(stopping);
+  WorkerHost host(&stopping, session.modelTimeLimit);
   try {
     const std::string monthly = session.inWork("monthly.txt");
     std::error_code ec;
@@ -78,7 +109,8 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
                       const BatchProgress& progress, BatchResult& result, Clock& clock) {
   const int count = static_cast<int>(names.size());
   WorkRoot root(settings.workDir);
-  if (!root.usable()) {
+  Shared shared;
+  if (!root.usable() || !shared.doneReady.usable()) {
     host.message("No folder for the batch's working folders can be made.", Icon::Critical);
     result.cancelled = true;
     countNotRun(result, names, 0);
@@ -86,8 +118,14 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
   }
 
   SharedClock sharedClock(clock);
-  std::atomic<bool> stopping{false};
-  Shared shared;
+  // Ends the running models and starts no other: the caller's cancel, or a
+  // plan that gave up its wait.
+  CancelSource stopping;
+  auto stop = [&] {
+    if (stopping.cancelled()) return false;
+    stopping.cancel();
+    return true;
+  };
 
   const int jobs = std::max(1, std::min(settings.jobs, std::max(1, count)));
   std::vector<std::thread> workers;
@@ -111,7 +149,7 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
           shared.done.emplace(job.n, std::move(d));
           --shared.running;
         }
-        shared.doneReady.notify_all();
+        shared.doneReady.notify();
       }
     });
   }
@@ -120,11 +158,16 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
   // list, no plan starts further than this ahead of the next one shown.
   const int window = 4 * jobs;
   std::optional<std::vector<std::string>> lastMonthly;
-  int next = 1;     // the next name to start
-  int deliver = 1;  // the next name whose result is shown
+  bool stopAsked = false;  // no further plan starts; those running finish
+  int next = 1;            // the next name to start
+  int deliver = 1;         // the next name whose result is shown
   for (;;) {
+    if (settings.cancel && settings.cancel->cancelled() && stop()) {
+      result.cancelled = true;
+      countNotRun(result, names, static_cast<std::size_t>(next - 1));
+    }
     // Start what may start, in list order.
-    while (!stopping && next <= count && next - deliver < window) {
+    while (!stopAsked && !stopping.cancelled() && next <= count && next - deliver < window) {
       const std::string& name = names[static_cast<std::size_t>(next - 1)];
       const bool plan = isBatchPlanName(name);
       const bool skip = plan && settings.resume && batchPlanIsCurrent(name);
@@ -134,7 +177,8 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
       }
       if ((progress.starting && !progress.starting(next, count, name)) ||
           (settings.stopRequested && settings.stopRequested())) {
-        stopping = true;
+        // Asked between plans: those running finish.
+        stopAsked = true;
         result.cancelled = true;
         countNotRun(result, names, static_cast<std::size_t>(next - 1));
         break;
@@ -175,10 +219,8 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
         for (const Message& m : d.messages) host.message(m.text, m.icon, m.buttons, m.title);
         tallyBatchOutcome(result, d.outcome);
         if (d.monthly) lastMonthly = std::move(d.monthly);
-        if (d.outcome == BatchPlanOutcome::Cancelled && !stopping) {
-          stopping = true;
+        if (d.outcome == BatchPlanOutcome::Cancelled && !stopAsked && stop())
           countNotRun(result, names, static_cast<std::size_t>(next - 1));
-        }
       }
       host.setStatus(batchProgressText(deliver, count));
       host.processEvents();
@@ -186,12 +228,18 @@ void runbatchparallel(Session& session, Host& host, ProcessControl& processes,
       ++deliver;
     }
 
-    if (deliver == next && (stopping || next > count)) break;
+    if (deliver == next && (stopAsked || stopping.cancelled() || next > count)) break;
     {
-      std::unique_lock<std::mutex> lock(shared.m);
-      shared.doneReady.wait_for(lock, std::chrono::milliseconds(50),
-                                [&] { return shared.done.count(deliver) > 0; });
+      // Results taken meanwhile may have freed a worker: start before waiting.
+      std::lock_guard<std::mutex> lock(shared.m);
+      const bool canStart = !stopAsked && !stopping.cancelled() && next <= count &&
+                            next - deliver < window && shared.running < jobs;
+      if (canStart || shared.done.count(deliver) > 0) continue;
     }
+    // Until a result comes or the caller cancels (seen once).
+    const bool watchCancel = settings.cancel && !stopping.cancelled();
+    host.waitForInput({shared.doneReady.fd(), watchCancel ? settings.cancel->fd() : -1});
+    shared.doneReady.clear();
     host.processEvents();
   }
 

@@ -9,6 +9,7 @@
 #include "core/base/textfile.h"
 #include "core/checks/formchecker.h"
 #include "core/integrity/checkintegrity.h"
+#include "core/platform/cancelsource.h"
 #include "core/run/batchlist.h"
 #include "core/run/batchparallel.h"
 #include "core/run/pipeline.h"
@@ -32,7 +33,8 @@ BatchPlanOutcome runmodel(Session& session, Host& host, ProcessControl& processe
   const RunResult r =
       runModelAndReport(session, host, processes, outputPath, /*showStatus=*/false, clock);
   if (record) *record = r.record;
-  if (r.cancelled) return BatchPlanOutcome::Cancelled;
+  // A model ended by the batch's cancel is no fault of the plan.
+  if (r.cancelled || r.model.cancelled) return BatchPlanOutcome::Cancelled;
   if (r.earlierFileStuck) return BatchPlanOutcome::FileNotWritten;
   if (r.writersFailed || r.workFolderFailed) return BatchPlanOutcome::WritersStopped;
   if (r.reportWritten) return BatchPlanOutcome::Reported;
@@ -220,7 +222,8 @@ BatchResult runbatch(Session& session, Host& host, ProcessControl& processes,
     for (int n = 1; n <= count; ++n) {
       const std::string& name = names[static_cast<std::size_t>(n - 1)];
       if ((progress.starting && !progress.starting(n, count, name)) ||
-          (settings.stopRequested && settings.stopRequested())) {
+          (settings.stopRequested && settings.stopRequested()) ||
+          (settings.cancel && settings.cancel->cancelled())) {
         result.cancelled = true;
         countNotRun(result, names, static_cast<std::size_t>(n - 1));
         break;

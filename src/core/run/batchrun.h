@@ -15,6 +15,8 @@
 
 namespace zel {
 
+class CancelSource;
+
 inline constexpr const char* kBatchDialogTitle =
     "Select a .ZEL file in the directory you wish to process";
 inline constexpr const char* kBatchCompleteText = "Batch Run Complete";
@@ -81,6 +83,9 @@ struct BatchSettings {
   std::string workDir;
   // Asked between plans; true: start no further plan, finish those running.
   std::function<bool()> stopRequested;
+  // Once cancelled (from any thread or a signal handler), the running models
+  // are ended at once and no further plan starts. Null: none.
+  const CancelSource* cancel = nullptr;
 };
 
 // The number of plans to run at once by default: the processors of the machine.

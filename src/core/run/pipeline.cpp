@@ -55,7 +55,7 @@ bool removeEarlierFile(const std::string& path) {
 ProcessOutcome runOrTellUnableToStart(Host& host, ProcessControl& processes,
                                       const ProcessRequest& request) {
   ProcessOutcome outcome;
-  host.whileCancellable("Wait one Moment, SWAT Running", [&](const std::function<bool()>& cancel) {
+  host.whileCancellable("Wait one Moment, SWAT Running", [&](const CancelSource* cancel) {
     outcome = processes.run(request, cancel);
   });
   if (!outcome.started && !outcome.cancelled)

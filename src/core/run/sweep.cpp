@@ -12,6 +12,7 @@
 #include "core/base/numeric.h"
 #include "core/checks/formchecker.h"
 #include "core/checks/yearrules.h"
+#include "core/platform/cancelsource.h"
 #include "core/results/figuretext.h"
 #include "core/results/reportparts.h"
 #include "core/results/swatoutput.h"
@@ -21,8 +22,8 @@ namespace zel {
 namespace {
 
 PlanFigures runOne(Session& session, ProcessControl& processes, const std::string& reportPath,
-                   const std::atomic<bool>& stopping) {
-  WorkerHost host(stopping);
+                   const CancelSource* stopping) {
+  WorkerHost host(stopping, session.modelTimeLimit);
   PlanFigures f;
   f.problem = checkbatch(session.plan);
   if (!f.problem.empty()) return f;
@@ -124,8 +125,9 @@ std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan
     for (auto& f : out) f.problem = "no working folder can be made";
     return out;
   }
-  const std::atomic<bool> noStop{false};
-  const std::atomic<bool>& stopping = control ? control->stop : noStop;
+  // Ctrl-C at the console (or the caller's cancel) ends the running models
+  // and starts no other.
+  const CancelSource* stopping = control ? &control->stop : &stopSignals();
   std::atomic<std::size_t> next{0};
   const int n = std::max(1, std::min(jobs, static_cast<int>(plans.size())));
   std::vector<std::thread> workers;
@@ -135,8 +137,8 @@ std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan
     const std::string reportPath = root.path() + "/job-" + std::to_string(j) + ".out";
     workers.emplace_back([&, own, reportPath]() mutable {
       for (std::size_t i = next++; i < plans.size(); i = next++) {
-        if (stopping) {
-          out[i].problem = "stopped";
+        if (stopping && stopping->cancelled()) {
+          out[i].problem = "the run was cancelled";
           continue;
         }
         own.plan = plans[i];

@@ -8,6 +8,7 @@
 #include "core/app/session.h"
 #include "core/base/host.h"
 #include "core/base/plan.h"
+#include "core/platform/cancelsource.h"
 #include "core/platform/processcontrol.h"
 #include "core/results/reportfigures.h"
 #include "core/run/workerhost.h"
@@ -26,11 +27,12 @@ struct PlanFigures {
   std::vector<Message> messages;  // what the run would have shown, in order
 };
 
-// A caller's hold on runs in progress: set stop and no further plan starts
-// (those not started get the problem "stopped"); runsDone counts the plans
-// finished, for a progress display on another thread.
+// A caller's hold on runs in progress: cancel stop and the running models
+// end and no further plan starts (those not started get the problem "the run
+// was cancelled"); runsDone counts the plans finished, for a progress display
+// on another thread. One control serves one solve or search.
 struct RunControl {
-  std::atomic<bool> stop{false};
+  CancelSource stop;
   std::atomic<int> runsDone{0};
 };
 

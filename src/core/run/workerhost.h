@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -22,10 +21,12 @@ struct Message {
 // The planner's side for a run on a worker thread: what would have been
 // shown is kept, to be shown by the caller's host in order once the run's
 // turn comes; questions are answered No (a worker's report lies outside its
-// working folder, so none is asked).
+// working folder, so none is asked). The model's wait and every lock wait
+// end when stopping is cancelled (null: never).
 class WorkerHost : public Host {
  public:
-  explicit WorkerHost(const std::atomic<bool>& stopping) : stopping_(stopping) {}
+  explicit WorkerHost(const CancelSource* stopping, int waitLimitSeconds = 0)
+      : stopping_(stopping), waitLimit_(waitLimitSeconds) {}
 
   Reply message(const std::string& text, Icon icon, Buttons buttons,
                 const std::string& title) override {
@@ -38,9 +39,15 @@ class WorkerHost : public Host {
                                         const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  // The worker's folder is its own; only another batch pointed at the same
-  // folder could hold it. Given up when the work is being stopped.
+  // The worker's folder is its own; only another program pointed at the same
+  // folder could hold it. Given up when the work is being stopped or the wait
+  // limit (seconds, 0: none) passes.
   bool waitUntil(const std::function<bool()>& ready, const std::string&) override;
+  void whileCancellable(const std::string&,
+                        const std::function<void(const CancelSource*)>& work) override {
+    work(stopping_);
+  }
+  const CancelSource* stopSource() const override { return stopping_; }
   // The batch loader has read a plan file into the session.
   void planChanged() override { loaded = true; }
 
@@ -51,7 +58,8 @@ class WorkerHost : public Host {
   bool loaded = false;
 
  private:
-  const std::atomic<bool>& stopping_;
+  const CancelSource* stopping_;
+  int waitLimit_;
   std::string status_ = "Ready";
 };
 
@@ -69,9 +77,11 @@ class SharedClock : public Clock {
   std::mutex mutex_;
 };
 
-// The parent of the workers' working folders: the one named, or a fresh
-// temporary folder that goes again at the end (with everything in it). In a
-// named folder only the working folders made here are removed.
+// The job folder of one batch, sweep or comparison: a folder of its own,
+// made with a unique name (job-XXXXXX) under the root named, or under the
+// system's temporary folder when none is. It holds the workers' working
+// folders and goes at the end with everything in it; no other run uses or
+// removes it, so runs sharing a root never meet.
 class WorkRoot {
  public:
   explicit WorkRoot(const std::string& named);
@@ -81,13 +91,11 @@ class WorkRoot {
 
   bool usable() const { return !path_.empty(); }
   const std::string& path() const { return path_; }
-  // The working folder of worker job (from 1).
-  std::string folder(int job);
+  // The working folder of worker job (from 1), inside path().
+  std::string folder(int job) const;
 
  private:
   std::string path_;
-  bool own_ = false;
-  std::vector<std::string> made_;
 };
 
 }  // namespace zel

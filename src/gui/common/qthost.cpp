@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLocale>
@@ -10,10 +9,15 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <exception>
 #include <limits>
+#include <memory>
+#include <thread>
 
 #include "core/base/version.h"
+#include "core/platform/cancelsource.h"
 #include "gui/common/busyguard.h"
 
 namespace {
@@ -127,7 +131,7 @@ bool QtHost::waitUntil(const std::function<bool()>& ready, const std::string& wa
 }
 
 void QtHost::whileCancellable(const std::string& waitingText,
-                              const std::function<void(const std::function<bool()>&)>& work) {
+                              const std::function<void(const zel::CancelSource*)>& work) {
   BusyGuard::Scope busy;
   QProgressDialog dialog(q(waitingText), "Cancel", 0, 0, QApplication::activeWindow());
   dialog.setWindowTitle(zel::kAppTitle);
@@ -136,14 +140,36 @@ void QtHost::whileCancellable(const std::string& waitingText,
   dialog.setAutoReset(false);
   // Shown by hand below, never by the dialog's own timer.
   dialog.setMinimumDuration(std::numeric_limits<int>::max());
-  QElapsedTimer clock;
-  clock.start();
-  work([&] {
-    // A short run shows no dialog at all.
-    if (!dialog.isVisible() && clock.elapsed() >= 500) dialog.show();
-    QCoreApplication::processEvents();
-    return dialog.wasCanceled();
+  zel::CancelSource cancel;
+  QEventLoop loop;
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      work(&cancel);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    // Queued: seen by the loop even when it has not started yet.
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
+  QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] { cancel.cancel(); });
+  // A short run shows no dialog at all.
+  QTimer::singleShot(500, &dialog, [&] { dialog.show(); });
+  loop.exec();
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void QtHost::waitForInput(const std::vector<int>& descriptors) {
+  QEventLoop loop;
+  std::vector<std::unique_ptr<QSocketNotifier>> notifiers;
+  for (int fd : descriptors) {
+    if (fd < 0) continue;
+    notifiers.push_back(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read));
+    QObject::connect(notifiers.back().get(), &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+  }
+  if (notifiers.empty()) return;
+  loop.exec();
 }
 
 void QtHost::planChanged() {

@@ -38,10 +38,12 @@ class QtHost : public zel::Host {
                                         const std::string& initialDir) override;
   void processEvents() override;
   bool waitUntil(const std::function<bool()>& ready, const std::string& waitingText) override;
-  // The windows repaint but take no command; a dialog with Cancel shows once
-  // the work has lasted half a second.
+  // work runs on a thread of its own while the windows repaint but take no
+  // command; a dialog with Cancel shows once the work has lasted half a
+  // second. The end of the work and the Cancel are seen the moment they come.
   void whileCancellable(const std::string& waitingText,
-                        const std::function<void(const std::function<bool()>&)>& work) override;
+                        const std::function<void(const zel::CancelSource*)>& work) override;
+  void waitForInput(const std::vector<int>& descriptors) override;
   void planChanged() override;
 
  private:

@@ -74,7 +74,7 @@ TEST(FileCrc, NothingToReadGivesNoText) {
 TEST(FileCrc, AgreesWithBitwiseReferenceOnFiles) {
   test::TempDir dir;
   std::string bytes;
-  for (int size : {1, 15, 63, 64, 65, 1000, 70000}) {
+  for (int size : {1, 15, 63, 64, 65, 1000, 70000, 200001}) {
     bytes.clear();
     for (int i = 0; i < size; ++i) bytes += static_cast<char>((i * 131 + size) & 0xFF);
     dir.write("f.bin", bytes);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/platform/cancelsource.h"
 #include "support/tempdir.h"
 
 namespace zel {
@@ -32,12 +34,30 @@ pid_t pidIn(const test::TempDir& dir, const std::string& name) {
   return dir.exists(name) ? static_cast<pid_t>(std::stol(dir.read(name))) : -1;
 }
 
+// Blocks until the program has written a line into the named pipe `name`
+// of dir (made here): then it is running, whatever the machine's speed.
+class Handshake {
+ public:
+  Handshake(const test::TempDir& dir, const std::string& name) : path_(dir.file(name)) {
+    ::mkfifo(path_.c_str(), 0600);
+  }
+  std::string await() const {
+    std::ifstream in(path_);  // opens once the program opens its end
+    std::string line;
+    std::getline(in, line);
+    return line;
+  }
+
+ private:
+  std::string path_;
+};
+
 struct ProcessControlTest : ::testing::Test {
   test::TempDir dir;
   PosixProcessControl processes;
 
   ProcessOutcome run(const std::string& script, std::optional<std::chrono::milliseconds> limit = {},
-                     const CancelCheck& cancel = {}) {
+                     const CancelSource* cancel = nullptr) {
     test::writeScript(dir.file("program"), script);
     return processes.run({dir.file("program"), {}, dir.path(), limit}, cancel);
   }
@@ -119,34 +139,63 @@ TEST_F(ProcessControlTest, TheTimeLimitEndsTheProgramAndWhatItStarted) {
   EXPECT_TRUE(o.timedOut);
   EXPECT_FALSE(o.succeeded());
   EXPECT_EQ(o.describe(), "was ended at the time limit");
-  const pid_t child = pidIn(dir, "child.pid");
-  ASSERT_GT(child, 0);
-  for (int i = 0; i < 50 && alive(child); ++i) std::this_thread::sleep_for(20ms);
-  EXPECT_FALSE(alive(child));
+  // Whatever it had started is gone by the time the run returns.
+  if (dir.exists("child.pid")) {
+    EXPECT_FALSE(alive(std::stoi(dir.read("child.pid"))));
+  }
   EXPECT_FALSE(dir.exists("late.txt"));
 }
 
-TEST_F(ProcessControlTest, CancelEndsTheProgram) {
-  int polls = 0;
-  const ProcessOutcome o = run("sleep 30", std::nullopt, [&] { return ++polls == 3; });
+TEST_F(ProcessControlTest, CancelEndsTheProgramAtOnce) {
+  Handshake started(dir, "started");
+  CancelSource cancel;
+  std::thread planner([&] {
+    started.await();
+    cancel.cancel();
+  });
+  const ProcessOutcome o = run("echo up > started; sleep 30", std::nullopt, &cancel);
+  planner.join();
   EXPECT_TRUE(o.started);
   EXPECT_TRUE(o.cancelled);
   EXPECT_FALSE(o.succeeded());
-  EXPECT_EQ(polls, 3);
+  EXPECT_EQ(o.describe(), "was ended because the run was cancelled");
   // Cancelled before it starts: it never does.
-  const ProcessOutcome early = run("echo ran > ran.txt", std::nullopt, [] { return true; });
+  const ProcessOutcome early = run("echo ran > ran.txt", std::nullopt, &cancel);
   EXPECT_FALSE(early.started);
   EXPECT_TRUE(early.cancelled);
   EXPECT_FALSE(dir.exists("ran.txt"));
+}
+
+// A signal handler may cancel: the wait ends as it returns.
+TEST_F(ProcessControlTest, ACancelFromASignalHandlerEndsTheProgram) {
+  static CancelSource* fromHandler = nullptr;
+  CancelSource cancel;
+  fromHandler = &cancel;
+  struct sigaction sa {
+  }, saved{};
+  sa.sa_handler = [](int) { fromHandler->cancel(); };
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  ASSERT_EQ(::sigaction(SIGUSR1, &sa, &saved), 0);
+  Handshake started(dir, "started");
+  std::thread signaller([&] {
+    started.await();
+    ::kill(::getpid(), SIGUSR1);
+  });
+  const ProcessOutcome o = run("echo up > started; sleep 30", std::nullopt, &cancel);
+  signaller.join();
+  ::sigaction(SIGUSR1, &saved, nullptr);
+  EXPECT_TRUE(o.started);
+  EXPECT_TRUE(o.cancelled);
 }
 
 // What the program leaves running in its group when it ends goes with it.
 TEST_F(ProcessControlTest, NothingOfTheGroupOutlivesTheRun) {
   const ProcessOutcome o = run("(sleep 2; echo late > late.txt) & echo $! > child.pid; exit 0");
   EXPECT_TRUE(o.succeeded());
-  const pid_t child = pidIn(dir, "child.pid");
+  const pid_t child = static_cast<pid_t>(std::stol(dir.read("child.pid")));
   ASSERT_GT(child, 0);
-  for (int i = 0; i < 50 && alive(child); ++i) std::this_thread::sleep_for(20ms);
+  // Ended and reaped before the run reported its end.
   EXPECT_FALSE(alive(child));
 }
 
@@ -156,16 +205,48 @@ TEST_F(ProcessControlTest, NothingOfTheGroupOutlivesTheRun) {
 TEST_F(ProcessControlTest, ARunHoldsNoOtherDescriptorOpen) {
   int other[2];
   ASSERT_EQ(::pipe2(other, O_CLOEXEC), 0);
-  std::thread running([&] { run("sleep 3"); });
-  std::this_thread::sleep_for(300ms);  // the run has started its guard and program
+  Handshake started(dir, "started");
+  CancelSource cancel;
+  ProcessOutcome o;
+  std::thread running([&] { o = run("echo up > started; sleep 30", std::nullopt, &cancel); });
+  started.await();  // the guard has started the program: its descriptors are settled
   ::close(other[1]);
   pollfd fd{other[0], POLLIN, 0};
-  // The write end was ours alone: its end is seen while the program still runs.
-  ASSERT_EQ(::poll(&fd, 1, 1500), 1);
+  // The write end was ours alone: its end is there now, while the program runs.
+  EXPECT_EQ(::poll(&fd, 1, 0), 1);
   char byte;
   EXPECT_EQ(::read(other[0], &byte, 1), 0);
   ::close(other[0]);
+  cancel.cancel();
   running.join();
+  EXPECT_TRUE(o.cancelled);
+}
+
+// A descendant that left the program's group and session is ended with the
+// run, before the run reports its end.
+TEST_F(ProcessControlTest, ADescendantInASessionOfItsOwnEndsWithTheRun) {
+  struct Case {
+    const char* how;
+    const char* tail;
+  };
+  const Case cases[] = {{"the program exits", "exit 0"},
+                        {"the program is killed", "kill -KILL $$"},
+                        {"the time limit", "sleep 30"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::remove(dir.file("pipe").c_str());
+    const ProcessOutcome o =
+        run(std::string("mkfifo pipe; setsid sh -c 'echo $$ > pipe; exec sleep 300' & "
+                        "read pid < pipe; echo $pid > child.pid; ") +
+                c.tail,
+            std::chrono::milliseconds(c.tail[0] == 's' ? 500 : 60000));
+    EXPECT_TRUE(o.started);
+    const pid_t child = static_cast<pid_t>(std::stol(dir.read("child.pid")));
+    ASSERT_GT(child, 0);
+    // Not even a zombie: the guard has reaped it.
+    EXPECT_FALSE(alive(child));
+    EXPECT_NE(::kill(child, 0), 0);
+  }
 }
 
 TEST_F(ProcessControlTest, TheEndIsLearntWhenChildrenAreReapedElsewhere) {
@@ -188,7 +269,8 @@ TEST_F(ProcessControlTest, TheEndIsLearntWhenChildrenAreReapedElsewhere) {
 // when that one is killed outright.
 TEST_F(ProcessControlTest, TheProgramEndsWithItsParent) {
   test::writeScript(dir.file("program"),
-                    "(sleep 2; echo late > late.txt) & echo $! > child.pid; echo $$ > model.pid; "
+                    "(sleep 2; echo late > late.txt) & echo $! > child.pid; "
+                    "setsid sh -c 'echo $$ > away.pid; exec sleep 300' & echo $$ > model.pid; "
                     "sleep 30");
   const pid_t waiter = ::fork();
   ASSERT_GE(waiter, 0);
@@ -199,15 +281,19 @@ TEST_F(ProcessControlTest, TheProgramEndsWithItsParent) {
   }
   const pid_t model = pidIn(dir, "model.pid");
   const pid_t child = pidIn(dir, "child.pid");
+  const pid_t away = pidIn(dir, "away.pid");
   ASSERT_GT(model, 0);
   ASSERT_GT(child, 0);
+  ASSERT_GT(away, 0);
   EXPECT_TRUE(alive(model));
   ::kill(waiter, SIGKILL);
   int status = 0;
   ::waitpid(waiter, &status, 0);
-  for (int i = 0; i < 100 && (alive(model) || alive(child)); ++i) std::this_thread::sleep_for(20ms);
+  for (int i = 0; i < 250 && (alive(model) || alive(child) || alive(away)); ++i)
+    std::this_thread::sleep_for(20ms);
   EXPECT_FALSE(alive(model));
   EXPECT_FALSE(alive(child));
+  EXPECT_FALSE(alive(away));
 }
 
 }  // namespace

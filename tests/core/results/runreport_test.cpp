@@ -120,7 +120,7 @@ TEST_F(RunReportTest, TheTimeLimitAndCancelEndTheModel) {
     test::FakeHost h;
     Session s = session;
     if (way == 0) s.modelTimeLimit = 1;
-    if (way == 1) h.cancelAtPoll = 3;
+    if (way == 1) h.cancel->cancel();
     const auto t0 = std::chrono::steady_clock::now();
     RunResult r = runswat(s, h, processes);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10));

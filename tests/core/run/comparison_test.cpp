@@ -179,8 +179,9 @@ TEST_F(ComparisonRun, EachPlanInItsOwnFolderAndBinUntouched) {
   EXPECT_EQ(plans[1].stop, ComparedPlan::Stop::Plan);
   EXPECT_FALSE(plans[2].ok());
   EXPECT_EQ(plans[2].stop, ComparedPlan::Stop::Plan);
-  // The run wrote in a folder of its own under work; bin holds what it held.
-  EXPECT_FALSE(std::filesystem::is_empty(work.path()));
+  // The run wrote in a job folder of its own under work, which went with it;
+  // bin holds what it held.
+  EXPECT_TRUE(std::filesystem::is_empty(work.path()));
   EXPECT_FALSE(app.exists("bin/basins.sbs"));
   EXPECT_FALSE(app.exists("bin/output.txt"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.file("bin")),
