@@ -35,7 +35,7 @@ int main() {
     session.options.integrityCheckOn = 0;
     zel::test::FakeHost host;
     const auto t0 = Clock::now();
-    const zel::FarmAnswer a = zel::solveFarm(session, host, request, jobs);
+    const zel::FarmAnswer a = zel::solveFarm(session, request, jobs);
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     std::printf("four fields, %.0f tons, --jobs %d: %.2f s, %d model runs\n", request.litterTons,
                 jobs, seconds, a.runs);

@@ -72,12 +72,14 @@ TEST_F(CliRunTest, PrintsTheFiguresOfTheSummary) {
   const std::vector<Case> cases = {
       {"2",
        "Total P: 9.37 lb/acre/year\nAllocation: 2.00 lb/acre/year\n"
-       "Verdict: allocation exceeded by 368.3%\n",
+       "Verdict: allocation exceeded by 368.3%\n"
+       "Years over the allocation: 4 of 4; worst year 1990 with 9.37 lb/acre\n",
        "warning: WARNING: Total P for this scenario is  9.37 lb/acre, P Allocation Exceeded by "
        " 368.3%\n"},
       {"20",
        "Total P: 9.37 lb/acre/year\nAllocation: 20.00 lb/acre/year\n"
-       "Verdict: within allocation (46.8% of allocation)\n",
+       "Verdict: within allocation (46.8% of allocation)\n"
+       "Years over the allocation: 0 of 4; worst year 1990 with 9.37 lb/acre\n",
        "note: SUCCESS: Total P for this scenario is  9.37 lb/acre, P Load at 46.8% of the "
        "allocated amount.\n"},
   };
@@ -100,7 +102,8 @@ TEST_F(CliRunTest, DetailedReportElsewhere) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
             "Total P: 9.37 lb/acre/year\nAllocation: 0.00 lb/acre/year\n"
-            "Verdict: allocation exceeded by 9365900.2%\n" +
+            "Verdict: allocation exceeded by 9365900.2%\n"
+            "Years over the allocation: 4 of 4; worst year 1990 with 9.37 lb/acre\n" +
                 test::developerRecord(options()));
   // An allocation of 0 is almost always a forgotten one: stderr says how to give it.
   EXPECT_NE(r.err.find("note: the P allocation is 0"), std::string::npos) << r.err;
@@ -134,7 +137,8 @@ TEST_F(CliRunTest, TheAllocationComesFromLine14UnlessGiven) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find("Developer")),
             "Total P: 9.37 lb/acre/year\nAllocation: 20.00 lb/acre/year\n"
-            "Verdict: within allocation (46.8% of allocation)\n");
+            "Verdict: within allocation (46.8% of allocation)\n"
+            "Years over the allocation: 0 of 4; worst year 1990 with 9.37 lb/acre\n");
   EXPECT_EQ(r.err.find("the P allocation is 0"), std::string::npos) << r.err;
   r = run("--allocation 2");
   EXPECT_EQ(r.status, 0) << r.err;

@@ -100,17 +100,17 @@ TEST_F(CliSweepTest, MaxLitterAnswersAndSaysWhenNoRateFits) {
   EXPECT_GT(otherN + (std::stoi(m[1]) + 1) * ratio, std::stod(m[3]));
 
   // An allocation that phosphorus reaches first: one lb/acre more exceeds it.
-  auto p = cli("max-litter", "--allocation 1.2 --month 4");
+  auto p = cli("max-litter", "--allocation 0.8 --month 4");
   ASSERT_EQ(p.status, 0) << p.err;
   ASSERT_TRUE(std::regex_search(
       p.out, m,
       std::regex("^Largest litter rate: ([0-9]+) lb/acre P2O5 with [0-9]+ lb/acre N "
                  "in April\nTotal P: (\\S+) lb/acre/year at that rate, (\\S+) at "
-                 "([0-9]+) \\(allocation 1.20 lb/acre/year\\)\nModel runs: [0-9]+\n$")))
+                 "([0-9]+) \\(allocation 0.80 lb/acre/year\\)\nModel runs: [0-9]+\n$")))
       << p.out;
   EXPECT_EQ(std::stoi(m[4]), std::stoi(m[1]) + 1);
-  EXPECT_LE(std::stod(m[2]), 1.2);
-  EXPECT_GE(std::stod(m[3]), 1.2);  // above it, as the report rounds it
+  EXPECT_LE(std::stod(m[2]), 0.8);
+  EXPECT_GE(std::stod(m[3]), 0.8);  // above it, as the report rounds it
 
   auto none = cli("max-litter", "--allocation 0.01");
   EXPECT_EQ(none.status, 0);

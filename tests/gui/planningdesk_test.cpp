@@ -103,7 +103,7 @@ TEST_F(DeskTest, ASecondStartKeepsTheWindowOnTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   window->resize(room.width() * 2, room.height() * 2);
   window->close();
-  window = std::make_unique<MyMain>(session, host);
+  window = std::make_unique<MyMain>(session, host, launcher);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   EXPECT_TRUE(room.contains(window->frameGeometry()) || window->isMaximized());
@@ -254,7 +254,7 @@ TEST_F(DeskTest, NewPutsTheCursorInFieldOwnerAndLongTextsShowTheirStart) {
 
 // Unsaved changes: the box's Discard has its access key.
 TEST_F(DeskTest, TheSaveQuestionHasAccessKeys) {
-  window = std::make_unique<MyMain>(session, host);  // with the window's own question
+  window = std::make_unique<MyMain>(session, host, launcher);  // with the window's own question
   type("Owner", "Ann");
   QString discardText;
   QTimer::singleShot(0, [&] {

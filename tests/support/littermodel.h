@@ -28,7 +28,7 @@ class LitterModel : public ProcessControl {
   // Year y's share of the mean (from 0): 0.6, 0.867, 1.133, 1.4, again and again.
   static double swing(int y) { return 1.0 + 0.4 * ((y % 4) - 1.5) / 1.5; }
 
-  ProcessOutcome run(const ProcessRequest& request, const CancelCheck&) override {
+  ProcessOutcome run(const ProcessRequest& request, const CancelSource*) override {
     ++runs;
     const std::string dir = request.workingDir;
     auto hru = readRawLines(dir + "/000010001.hru");

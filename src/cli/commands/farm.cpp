@@ -87,7 +87,7 @@ int farmCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
   if (session.options.integrityCheckOn == 1 && checkintegrity(session, host) > 0)
     return kIntegrityFailed;
 
-  const FarmAnswer answer = solveFarm(session, host, request, jobs);
+  const FarmAnswer answer = solveFarm(session, request, jobs);
   const std::string out = args.json ? farmJson(answer) : farmText(answer);
   std::fputs(out.c_str(), stdout);
   if (!args.json) printOptionsInForce(args);

@@ -160,7 +160,7 @@ Plan planWithFarmRate(const FieldAnswer& field, const LitterAnalysis& perTon, in
   return withLitterAnalysis(field.plan, month, field.rateP2O5, perTon.ratio());
 }
 
-FarmAnswer solveFarm(const Session& session, Host& host, const FarmRequest& request, int jobs,
+FarmAnswer solveFarm(const Session& session, const FarmRequest& request, int jobs,
                      ProcessControl* processes, RunControl* control) {
   FarmAnswer answer;
   answer.perTon = request.perTon;
@@ -168,10 +168,6 @@ FarmAnswer solveFarm(const Session& session, Host& host, const FarmRequest& requ
   answer.litterAvailable = std::max(0.0, request.litterTons);
   for (const FarmField& f : request.fields) answer.fields.push_back(loadField(f));
 
-  // The runs' reports carry this one time; nothing reaches the caller's host
-  // from the workers' threads.
-  const Stamp stamp = host.now();
-  const std::function<Stamp()> clock = [stamp] { return stamp; };
   RunControl ownControl;
   RunControl& hold = control ? *control : ownControl;
   const int runsBefore = hold.runsDone;
@@ -188,17 +184,16 @@ FarmAnswer solveFarm(const Session& session, Host& host, const FarmRequest& requ
       for (std::size_t i = next++; i < answer.fields.size(); i = next++) {
         FieldAnswer& field = answer.fields[i];
         if (!field.ok()) continue;
-        if (hold.stop) return;
+        if (hold.stop.cancelled()) return;
         Session own = session;
         own.plan = field.plan;
-        WorkerHost quiet(clock, hold.stop);
         MaxLitterRequest search;
         search.month = request.month;
         search.nitrogenRatio = request.perTon.ratio();
         search.jobs = std::max(1, jobs / static_cast<int>(workers));
         search.processes = processes;
         search.control = &hold;
-        field.largest = maxLitter(own, quiet, search);
+        field.largest = maxLitter(own, search);
         if (!field.largest.problem.empty()) {
           field.problem = field.largest.problem;
           field.stop = field.largest.problem.find("gave no figures") != std::string::npos
@@ -209,7 +204,7 @@ FarmAnswer solveFarm(const Session& session, Host& host, const FarmRequest& requ
     });
   }
   for (auto& t : threads) t.join();
-  if (hold.stop) {
+  if (hold.stop.cancelled()) {
     answer.stopped = true;
     answer.runs = hold.runsDone - runsBefore;
     return answer;
@@ -276,9 +271,7 @@ FarmAnswer solveFarm(const Session& session, Host& host, const FarmRequest& requ
     toRun.push_back(std::move(p));
     runFor.push_back(i);
   }
-  const std::atomic<bool> never{false};
-  WorkerHost quiet(clock, never);
-  std::vector<PlanFigures> figures = runPlans(session, quiet, toRun, jobs, {}, processes, &hold);
+  std::vector<PlanFigures> figures = runPlans(session, toRun, jobs, {}, processes, &hold);
   for (std::size_t k = 0; k < runFor.size(); ++k) {
     FieldAnswer& f = answer.fields[runFor[k]];
     if (figures[k].reported) {
@@ -288,7 +281,7 @@ FarmAnswer solveFarm(const Session& session, Host& host, const FarmRequest& requ
       f.stop = FieldAnswer::Stop::Model;
     }
   }
-  answer.stopped = hold.stop;
+  answer.stopped = hold.stop.cancelled();
   for (const FieldAnswer& f : answer.fields)
     if (f.ok() && f.figures.hasTable) answer.farmTotalP += f.figures.totalP * f.acres;
   answer.runs = hold.runsDone - runsBefore;

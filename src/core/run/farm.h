@@ -96,8 +96,9 @@ double lossAt(const std::vector<LitterRun>& curve, double rate);
 // (fields side by side, jobs runs at once in all), then the placement of the
 // litter available, then a run of every field at its rate for its figures.
 // The installation is not checked here (the caller checks it once). Nothing
-// is shown on host: its clock dates the reports of the runs.
-FarmAnswer solveFarm(const Session& session, Host& host, const FarmRequest& request, int jobs,
+// is shown: the runs' job folders go at the end, so the system clock dates
+// their reports.
+FarmAnswer solveFarm(const Session& session, const FarmRequest& request, int jobs,
                      ProcessControl* processes = nullptr, RunControl* control = nullptr);
 
 // The field's plan with the rate placed, as the farm's answer would write it.

@@ -272,8 +272,7 @@ Plan withLitterAnalysis(const Plan& plan, int month, double rate, double nitroge
 }
 
 std::string planCheckProblem(const Plan& plan) {
-  const std::atomic<bool> never{false};
-  WorkerHost quiet(never);
+  WorkerHost quiet(nullptr);
   Plan checked = plan;
   if (checkentries(checked, quiet) == 0) return {};
   for (const Message& m : quiet.messages)

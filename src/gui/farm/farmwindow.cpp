@@ -171,7 +171,7 @@ FarmWindow::FarmWindow(zel::Session& session, zel::Host& host, QWidget* parent,
 }
 
 FarmWindow::~FarmWindow() {
-  control_.stop = true;
+  control_->stop.cancel();
   if (worker_.joinable()) worker_.join();
 }
 
@@ -272,49 +272,28 @@ void FarmWindow::solve() {
     return bad("The installation failed its integrity check.");
   answer_.reset();
   result_.reset();
-  control_.stop = false;
-  control_.runsDone = 0;
+  control_ = std::make_unique<zel::RunControl>();
   done_ = false;
   summary_->setText("Solving: each field's largest safe rate, then the placement…");
   setSolving(true);
   const zel::Session session = session_;
-  const zel::Stamp stamp = host_.now();
-  worker_ = std::thread([this, session, farm, stamp] {
-    // The runs' reports carry the time Solve was pressed; nothing of the
-    // window is touched from this thread.
-    struct Clock : zel::Host {
-      zel::Stamp stamp;
-      zel::Reply message(const std::string&, zel::Icon, zel::Buttons, const std::string&) override {
-        return zel::Reply::Ok;
-      }
-      void setStatus(const std::string&) override {}
-      std::string status() const override { return {}; }
-      std::optional<std::string> chooseFile(zel::FileDialogMode, const std::string&,
-                                            const std::string&, const std::string&,
-                                            const std::string&) override {
-        return std::nullopt;
-      }
-      bool startDetached(const std::string&, const std::vector<std::string>&) override {
-        return false;
-      }
-      zel::Stamp now() override { return stamp; }
-      bool waitUntil(const std::function<bool()>&, const std::string&) override { return false; }
-    } clock;
-    clock.stamp = stamp;
+  zel::RunControl* control = control_.get();
+  worker_ = std::thread([this, session, farm, control] {
+    // Nothing of the window is touched from this thread.
     result_ = std::make_unique<zel::FarmAnswer>(zel::solveFarm(
-        session, clock, farm.request, zel::defaultBatchJobs(), processes_, &control_));
+        session, farm.request, zel::defaultBatchJobs(), processes_, control));
     done_ = true;
   });
 }
 
 void FarmWindow::cancel() {
   if (!solving()) return;
-  control_.stop = true;
-  summary_->setText("Stopping once the running models have finished…");
+  control_->stop.cancel();
+  summary_->setText("Stopping: the running models are ended…");
 }
 
 void FarmWindow::poll() {
-  progress_->setValue(control_.runsDone);
+  progress_->setValue(control_->runsDone);
   progress_->setMaximum(0);
   // The timer and a wait may both come here: only the first takes the answer.
   if (!done_ || !worker_.joinable()) return;

@@ -90,7 +90,8 @@ class FarmWindow : public QWidget {
   std::vector<QString> paths_;  // the fields' plan files, by row
 
   std::thread worker_;
-  zel::RunControl control_;
+  // One per solve: a cancel, once made, stays made.
+  std::unique_ptr<zel::RunControl> control_ = std::make_unique<zel::RunControl>();
   std::atomic<bool> done_{false};
   std::unique_ptr<zel::FarmAnswer> result_;  // written by the worker, read once done
   std::optional<zel::FarmAnswer> answer_;

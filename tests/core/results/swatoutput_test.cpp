@@ -445,7 +445,9 @@ TEST_F(SwatOutputTest, EachYearLineGivesItsYearsFiguresInTheReportsUnits) {
   EXPECT_EQ(f.worstYear()->year, 1976);
 }
 
-TEST_F(SwatOutputTest, OutputWithoutTheYearsShapeGivesNoYears) {
+// Years are read only from whole output: without the years' shape the output
+// is refused as a whole, so no view shows years made up of a broken file.
+TEST_F(SwatOutputTest, OutputWithoutTheYearsShapeIsRefused) {
   // A year line before its twelve months, months out of order, months after the last year.
   auto early = yearsWithYearLines({1.0, 2.0, 1.0, 1.5});
   std::swap(early[12], early[11]);
@@ -455,9 +457,7 @@ TEST_F(SwatOutputTest, OutputWithoutTheYearsShapeGivesNoYears) {
   trailing.push_back(SbsRow{1, 10});
   for (const auto& rows : {early, shuffled, trailing, test::simulatedYears(1, SbsRow{1, 10})}) {
     writeSbs(test::sbsFile(rows));
-    auto r = read();
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->yearLines.empty());
+    EXPECT_FALSE(read());
   }
 }
 

@@ -137,7 +137,7 @@ struct FarmTest : ::testing::Test {
   }
   FarmAnswer solve(double tons, int jobs = 2) {
     request.litterTons = tons;
-    return solveFarm(session, host, request, jobs, &model);
+    return solveFarm(session, request, jobs, &model);
   }
   // The tons the fields take at their largest rates: 157 (nitrogen: 157 ×
   // 58/61 ≤ 150 < 158 × 58/61), 133, 137 and 83 lb/acre P2O5.

@@ -12,10 +12,6 @@
 namespace zel {
 namespace {
 
-Stamp fixedClock() {
-  return {"12/13/2026", "9:05:07 AM", "9:05 AM"};
-}
-
 // A worker's wait for a folder another program holds ends with the stop of
 // its work, or at its time limit, never only when the other lets go.
 TEST(WorkerHostTest, TheWaitForAHeldFolderEndsWithTheStopOrTheTimeLimit) {
@@ -24,7 +20,7 @@ TEST(WorkerHostTest, TheWaitForAHeldFolderEndsWithTheStopOrTheTimeLimit) {
   ASSERT_TRUE(other.tryAcquire(dir.path()));
 
   CancelSource stop;
-  WorkerHost stopped(fixedClock, &stop);
+  WorkerHost stopped(&stop);
   bool got = true;
   std::thread waiter([&] {
     BinLock mine;
@@ -35,7 +31,7 @@ TEST(WorkerHostTest, TheWaitForAHeldFolderEndsWithTheStopOrTheTimeLimit) {
   EXPECT_FALSE(got);
 
   CancelSource never;
-  WorkerHost limited(fixedClock, &never, /*waitLimitSeconds=*/1);
+  WorkerHost limited(&never, /*waitLimitSeconds=*/1);
   BinLock mine;
   EXPECT_FALSE(mine.acquire(dir.path(), limited));
   EXPECT_FALSE(never.cancelled());

@@ -205,8 +205,8 @@ TEST_F(EndToEnd, LoadRunReadCompareAndExport) {
   // The plan on the window runs as it did from the window.
   EXPECT_EQ(compare->table()->item(0, 0)->text(), totalP);
   EXPECT_GT(compare->differences()->rowCount(), 0);
-  // The two plans and the allocation they share, a twelfth a month.
-  EXPECT_EQ(compare->chart()->chart()->series().size(), 3);
+  // The two plans and their own allocations (1.5 and 1 on line 14), a twelfth a month.
+  EXPECT_EQ(compare->chart()->chart()->series().size(), 4);
   EXPECT_EQ(readFile(app.file("bin/output.txt")), binReport);
   EXPECT_EQ(readFile(app.file("bin/basins.sbs")), binOutput);
   compare->resize(1280, 720);
