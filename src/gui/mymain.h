@@ -6,9 +6,9 @@
 
 #include "core/app/session.h"
 #include "core/base/host.h"
-#include "core/platform/launch.h"
 #include "core/base/useinplan.h"
 #include "core/checks/checklocation.h"
+#include "core/platform/launch.h"
 #include "core/results/reportfigures.h"
 #include "gui/mainwindow/plandocument.h"
 

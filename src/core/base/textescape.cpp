@@ -93,7 +93,6 @@ std::string jsonString(std::string_view text) {
   return out + "\"";
 }
 
-
 std::string jsonNumber(double value) {
   if (!std::isfinite(value)) return "null";
   char buf[32];

@@ -19,7 +19,8 @@ namespace {
 
 // The two-line error file; when it cannot be written the planner is told and
 // the plan counts as one whose file is missing, not as an error file.
-BatchPlanOutcome writeErrorFile(Host& host, Clock& clock, const std::string& path, const std::string& problem) {
+BatchPlanOutcome writeErrorFile(Host& host, Clock& clock, const std::string& path,
+                                const std::string& problem) {
   std::string error;
   if (writeTextFile(path, {batchErrorLine(clock.now()), problem}, &error))
     return BatchPlanOutcome::ErrorFile;

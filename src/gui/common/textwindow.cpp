@@ -111,7 +111,8 @@ bool desktopOpensText() {
 
 }  // namespace
 
-void openReport(zel::Launcher& launcher, zel::Host& host, const std::string& path, QWidget* anchor) {
+void openReport(zel::Launcher& launcher, zel::Host& host, const std::string& path,
+                QWidget* anchor) {
   if (desktopOpensText())
     zel::openInTextEditor(launcher, host, path);
   else if (!showReportFile(QString::fromStdString(path), anchor))

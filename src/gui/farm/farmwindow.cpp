@@ -280,8 +280,8 @@ void FarmWindow::solve() {
   zel::RunControl* control = control_.get();
   worker_ = std::thread([this, session, farm, control] {
     // Nothing of the window is touched from this thread.
-    result_ = std::make_unique<zel::FarmAnswer>(zel::solveFarm(
-        session, farm.request, zel::defaultBatchJobs(), processes_, control));
+    result_ = std::make_unique<zel::FarmAnswer>(
+        zel::solveFarm(session, farm.request, zel::defaultBatchJobs(), processes_, control));
     done_ = true;
   });
 }

@@ -63,7 +63,7 @@ class ResultsSide : public QObject {
   ResultsPanel* panel_ = nullptr;
   ResultCharts* charts_ = nullptr;
   CompareWindow* compare_ = nullptr;
-  zel::Plan ranPlan_;  // the plan as the figures on show were run
+  zel::Plan ranPlan_;    // the plan as the figures on show were run
   QString curveNumber_;  // of that run, for the report
   bool available_ = false;
 };

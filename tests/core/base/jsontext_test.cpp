@@ -1,6 +1,6 @@
-#include "core/base/textescape.h"
-
 #include <gtest/gtest.h>
+
+#include "core/base/textescape.h"
 
 namespace zel {
 namespace {

@@ -14,8 +14,8 @@ TEST(TextEscapeTest, JsonStringsStayValidWhateverTheBytes) {
       {"line\r\nnext\t", "\"line\\r\\nnext\\t\""},
       {std::string("\x01", 1), "\"\\u0001\""},
       {"caf\xc3\xa9", "\"caf\xc3\xa9\""},  // UTF-8 stays
-      {"caf\xe9", "\"caf\\u00e9\""},      // a Windows-1252 byte becomes its character
-      {"\xc3", "\"\\u00c3\""},            // a cut sequence too
+      {"caf\xe9", "\"caf\\u00e9\""},       // a Windows-1252 byte becomes its character
+      {"\xc3", "\"\\u00c3\""},             // a cut sequence too
       {"\x93q\x94", "\"\\u201cq\\u201d\""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(jsonString(in), out) << in;
