@@ -26,6 +26,7 @@
 
 #include "core/app/planfile.h"
 #include "core/app/session.h"
+#include "stagedplans.h"
 #include "support/batchfolder.h"
 #include "support/tempdir.h"
 
@@ -73,40 +74,6 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// A copy of the staged installation (data, CHK, the model, example plans).
-void copyInstallation(const zel::test::TempAppDir& app) {
-  const fs::path staged = ZEL_STAGED_APPDIR;
-  for (const char* dir : {"bin", "soils", "plans"})
-    fs::copy(staged / dir, app.file(dir),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::copy_file(staged / "CHK", app.file("CHK"), fs::copy_options::overwrite_existing);
-}
-
-zel::Plan shippedPlan(const std::string& name) {
-  zel::Session s;
-  std::string error;
-  if (!zel::loadBatchPlan(s, std::string(ZEL_STAGED_APPDIR) + "/plans/" + name + ".zel", &error)) {
-    std::fprintf(stderr, "cannot load %s: %s\n", name.c_str(), error.c_str());
-    std::exit(1);
-  }
-  return s.plan;
-}
-
-// count plans from the shipped ones, each with its own STP and April litter.
-void writePlans(const std::string& folder, int count) {
-  const zel::Plan shipped[] = {shippedPlan("north-pasture"), shippedPlan("hay-meadow"),
-                               shippedPlan("over-allocation")};
-  for (int i = 0; i < count; ++i) {
-    zel::Plan p = shipped[i % 3];
-    p.STP = std::to_string(20 + i % 280);
-    p.months[3].LP = std::to_string(i % 120);
-    p.months[3].LN = std::to_string(i % 120);
-    char name[32];
-    std::snprintf(name, sizeof name, "/plan%05d.zel", i);
-    zel::test::writePlanFile(folder + name, p);
-  }
-}
-
 // As the stand-in model: copies the output kept in ZEL_BENCH_OUTPUT into the
 // current folder, as the model would have written it.
 int standInModel() {
@@ -130,7 +97,7 @@ int main(int argc, char** argv) {
   const std::string cli = argc > 3 ? argv[3] : ZEL_CLI;
 
   zel::test::TempAppDir app;
-  copyInstallation(app);
+  zel::bench::copyStagedInstallation(ZEL_STAGED_APPDIR, app, true);
   const std::string bin = app.file("bin");
   const std::string plan = app.file("plans/north-pasture.zel");
   const std::vector<std::string> run = {cli, "run", plan, "--appdir", app.path()};
@@ -180,7 +147,7 @@ int main(int argc, char** argv) {
   const double m = w[0] / 1000;
 
   zel::test::TempDir folder;
-  writePlans(folder.path(), plans);
+  zel::bench::writeVariedPlans(ZEL_STAGED_APPDIR, folder.path(), plans);
   std::printf("Batch of %d plans, real model, zel-cli batch:\n", plans);
   double rate[3] = {};
   for (int jobs : {1, 2}) {

@@ -27,6 +27,7 @@
 #include "core/platform/process.h"
 #include "core/run/batchrun.h"
 #include "core/run/sweep.h"
+#include "stagedplans.h"
 #include "support/batchfolder.h"
 #include "support/modeloutput.h"
 #include "support/tempdir.h"
@@ -63,40 +64,6 @@ double since(Clock::time_point t0) {
   return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// A copy of the staged installation (data, CHK, the model) in a folder of its own.
-void copyInstallation(const zel::test::TempAppDir& app) {
-  const fs::path staged = ZEL_STAGED_APPDIR;
-  for (const char* dir : {"bin", "soils"})
-    fs::copy(staged / dir, app.file(dir),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::copy_file(staged / "CHK", app.file("CHK"), fs::copy_options::overwrite_existing);
-}
-
-zel::Plan shippedPlan(const std::string& name) {
-  zel::Session s;
-  std::string error;
-  if (!zel::loadBatchPlan(s, std::string(ZEL_STAGED_APPDIR) + "/plans/" + name + ".zel", &error)) {
-    std::fprintf(stderr, "cannot load %s: %s\n", name.c_str(), error.c_str());
-    std::exit(1);
-  }
-  return s.plan;
-}
-
-// count plans from the shipped ones, each with its own STP and April litter.
-void writePlans(const std::string& folder, int count) {
-  const zel::Plan shipped[] = {shippedPlan("north-pasture"), shippedPlan("hay-meadow"),
-                               shippedPlan("over-allocation")};
-  for (int i = 0; i < count; ++i) {
-    zel::Plan p = shipped[i % 3];
-    p.STP = std::to_string(20 + i % 280);
-    p.months[3].LP = std::to_string(i % 120);
-    p.months[3].LN = std::to_string(i % 120);
-    char name[32];
-    std::snprintf(name, sizeof name, "/plan%05d.zel", i);
-    zel::test::writePlanFile(folder + name, p);
-  }
-}
-
 zel::BatchResult runBatch(zel::Session& session, const std::string& folder, int jobs,
                           double* seconds) {
   QuietHost host;
@@ -112,9 +79,9 @@ zel::BatchResult runBatch(zel::Session& session, const std::string& folder, int 
 void realModelBatch() {
   constexpr int kPlans = 200;
   zel::test::TempAppDir app;
-  copyInstallation(app);
+  zel::bench::copyStagedInstallation(ZEL_STAGED_APPDIR, app, false);
   zel::test::TempDir folder;
-  writePlans(folder.path(), kPlans);
+  zel::bench::writeVariedPlans(ZEL_STAGED_APPDIR, folder.path(), kPlans);
   std::printf("Batch of %d plans, real model (%u processors):\n", kPlans,
               std::thread::hardware_concurrency());
   for (int tp : {0, 1}) {
@@ -139,9 +106,9 @@ void realModelBatch() {
 // The peak memory of a child process that runs a batch of count plans.
 long peakKilobytes(int count) {
   zel::test::TempAppDir app;
-  copyInstallation(app);
+  zel::bench::copyStagedInstallation(ZEL_STAGED_APPDIR, app, false);
   zel::test::TempDir folder;
-  writePlans(folder.path(), count);
+  zel::bench::writeVariedPlans(ZEL_STAGED_APPDIR, folder.path(), count);
   // The stand-in model is this program under another name.
   fs::create_symlink(fs::read_symlink("/proc/self/exe"), app.file("stand-in-model"));
   app.write("staged/basins.sbs",
@@ -170,14 +137,14 @@ long peakKilobytes(int count) {
 
 void maxLitterRuns() {
   zel::test::TempAppDir app;
-  copyInstallation(app);
+  zel::bench::copyStagedInstallation(ZEL_STAGED_APPDIR, app, false);
   std::printf("max-litter on north-pasture, allocation 2, real model:\n");
   for (int jobs : {1, 2}) {
     for (int month : {0, 4}) {
       zel::Session session;
       session.appDir = app.path();
       session.options.integrityCheckOn = 0;
-      session.plan = shippedPlan("north-pasture");
+      session.plan = zel::bench::stagedPlan(ZEL_STAGED_APPDIR, "north-pasture");
       session.plan.ALLP = "2";
       QuietHost host;
       const auto t0 = Clock::now();

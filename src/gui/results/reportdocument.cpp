@@ -308,7 +308,11 @@ bool paintReport(QPagedPaintDevice& device, const ReportContent& c, int* pages) 
   return paintNumbered(device, pages, [&](Page& page) { paintPlan(page, c, true); });
 }
 
-bool writeReportPdf(const QString& path, const ReportContent& content) {
+namespace {
+
+// An A4 PDF at path painted by paint; false when the file cannot be written.
+bool writePdf(const QString& path, const QString& title,
+              const std::function<bool(QPagedPaintDevice&)>& paint) {
   {
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly)) return false;
@@ -317,9 +321,16 @@ bool writeReportPdf(const QString& path, const ReportContent& content) {
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   writer.setResolution(300);
-  writer.setTitle("ZEL Calculator report");
+  writer.setTitle(title);
   writer.setCreator("ZEL Calculator");
-  return paintReport(writer, content);
+  return paint(writer);
+}
+
+}  // namespace
+
+bool writeReportPdf(const QString& path, const ReportContent& content) {
+  return writePdf(path, "ZEL Calculator report",
+                  [&](QPagedPaintDevice& device) { return paintReport(device, content); });
 }
 
 bool paintPlanBook(QPagedPaintDevice& device, const PlanBook& book, int* pages) {
@@ -354,15 +365,6 @@ bool paintPlanBook(QPagedPaintDevice& device, const PlanBook& book, int* pages) 
 }
 
 bool writePlanBookPdf(const QString& path, const PlanBook& book) {
-  {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) return false;
-  }
-  QPdfWriter writer(path);
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  writer.setResolution(300);
-  writer.setTitle("ZEL Calculator plan book");
-  writer.setCreator("ZEL Calculator");
-  return paintPlanBook(writer, book);
+  return writePdf(path, "ZEL Calculator plan book",
+                  [&](QPagedPaintDevice& device) { return paintPlanBook(device, book); });
 }
