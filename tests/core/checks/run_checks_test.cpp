@@ -26,7 +26,7 @@ struct RunChecksTest : test::AppFolderTest {
 
 TEST_F(RunChecksTest, APlanFailingTheChecksStopsBeforeTheModel) {
   app.write("bin/basins.sbs", "old");
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_EQ(r.checks, 1);
   EXPECT_FALSE(r.modelStarted);
   EXPECT_TRUE(processes.requests.empty());
@@ -37,7 +37,7 @@ TEST_F(RunChecksTest, APlanFailingTheChecksStopsBeforeTheModel) {
 
 TEST_F(RunChecksTest, ChecksOffSkipsThem) {
   session.options.inputChecksOn = 0;
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_EQ(r.checks, 0);
   EXPECT_FALSE(checked());
   const auto texts = host.messageTexts();

@@ -39,7 +39,7 @@ TEST_F(IntegrityRunTest, AFailedCheckStopsTheRunBeforeBinIsTouched) {
   // No CHK at all: one failure.
   app.write("bin/basins.sbs", "previous run");
   const auto before = namesIn(app.file("bin"));
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_EQ(r.integrity, 1);
   EXPECT_FALSE(r.modelStarted);
   EXPECT_TRUE(processes.requests.empty());
@@ -53,7 +53,7 @@ TEST_F(IntegrityRunTest, AFailedCheckStopsTheRunBeforeBinIsTouched) {
 TEST_F(IntegrityRunTest, TheShippedFilesPassAndTheRunGoesOn) {
   test::copyShippedFiles(ZEL_TEST_APPDIR, app);
   session.expectedListChecksum = test::stagedListChecksum();
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_EQ(r.integrity, 0);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_TRUE(app.exists("bin/ran.txt"));
@@ -64,7 +64,7 @@ TEST_F(IntegrityRunTest, TheShippedFilesPassAndTheRunGoesOn) {
 
 TEST_F(IntegrityRunTest, WithoutTamperPreventionNothingIsChecked) {
   session.options.integrityCheckOn = 0;
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_EQ(r.integrity, 0);
   EXPECT_TRUE(r.modelStarted);
   for (const auto& s : host.statuses) EXPECT_NE(s, "Checking File Intregrity");

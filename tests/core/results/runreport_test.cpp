@@ -29,7 +29,7 @@ struct RunReportTest : test::ReportFixture {
 };
 
 TEST_F(RunReportTest, SummaryAfterTheModel) {
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_TRUE(r.reportWritten);
   EXPECT_FALSE(r.incompleteRun);
@@ -57,7 +57,7 @@ TEST_F(RunReportTest, DetailedWhenHighoutIsTicked) {
 TEST_F(RunReportTest, AModelThatWritesNothingIsAnIncompleteRun) {
   test::writeScript(app.file("bin/swat2000.exe"), "exit 0");
   app.write("bin/output.txt", "earlier");
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_FALSE(r.reportWritten);
   EXPECT_TRUE(r.incompleteRun);
@@ -106,7 +106,7 @@ TEST_F(RunReportTest, BothOutputsOfTheLastRunAreGoneBeforeTheModelStarts) {
   test::writeScript(app.file("bin/swat2000.exe"),
                     "for f in basins.sbs output.std; do test -e $f && echo $f >> seen.txt; done; "
                     "cp ../staged/basins.sbs .");
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_FALSE(app.exists("bin/seen.txt")) << app.read("bin/seen.txt");
   // The report has no hay harvest from an earlier run's output.std.
   EXPECT_TRUE(r.reportWritten);

@@ -33,7 +33,7 @@ TEST_F(PipelineTest, RunsTheModelInBinAfterDeletingItsOldOutput) {
   app.write("bin/basins.sbs", "old");
   test::writeScript(app.file("bin/swat2000.exe"),
                     "pwd > where.txt; test -e basins.sbs && echo stale > stale.txt; exit 0");
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_FALSE(app.exists("bin/basins.sbs"));
   EXPECT_FALSE(app.exists("bin/stale.txt"));
@@ -46,7 +46,7 @@ TEST_F(PipelineTest, RunsTheModelInBinAfterDeletingItsOldOutput) {
 }
 
 TEST_F(PipelineTest, AModelThatCannotStartIsToldThenRunCompleteFollows) {
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_FALSE(r.modelStarted);
   const std::string path = app.file("bin/swat2000.exe");
   ASSERT_FALSE(host.messages.empty());
@@ -69,7 +69,7 @@ TEST_F(PipelineTest, AModelThatCannotStartIsToldThenRunCompleteFollows) {
 TEST_F(PipelineTest, ModelOverrideIsStartedInBin) {
   test::writeScript(app.file("fake-model"), "pwd > where.txt");
   session.modelOverride = app.file("fake-model");
-  runswat(session, host, processes);
+  runswat(session, host, processes, {}, clock);
   EXPECT_EQ(processes.programs(), std::vector<std::string>{app.file("fake-model")});
   EXPECT_EQ(app.read("bin/where.txt"), app.file("bin") + "\n");
 }
@@ -78,7 +78,7 @@ TEST_F(PipelineTest, ASecondRunWaitsForTheFirstAndCanBeCancelled) {
   BinLock other;
   ASSERT_TRUE(other.tryAcquire(session.bin()));
   host.waitPolls = 3;
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_TRUE(r.cancelled);
   EXPECT_FALSE(r.modelStarted);
   EXPECT_TRUE(processes.requests.empty());
@@ -108,7 +108,7 @@ TEST_F(PipelineTest, TheWaitEndsWhenTheOtherRunFinishes) {
   } waiting;
   waiting.held = other;
   waiting.polls = &polls;
-  RunResult r = runswat(session, waiting, processes);
+  RunResult r = runswat(session, waiting, processes, {}, clock);
   EXPECT_FALSE(r.cancelled);
   EXPECT_TRUE(r.modelStarted);
   EXPECT_EQ(polls, 3);
@@ -121,7 +121,7 @@ TEST_F(PipelineTest, BinIsLockedWhileTheModelRuns) {
                     "flock -n . true && echo free > free.txt; "
                     "ls -l /proc/$$/fd | grep -c ' -> " +
                         app.file("bin") + "$' > held.txt; exit 0");
-  runswat(session, host, processes);
+  runswat(session, host, processes, {}, clock);
   EXPECT_FALSE(app.exists("bin/free.txt"));
   EXPECT_EQ(app.read("bin/held.txt"), "0\n");
   BinLock after;
@@ -245,14 +245,14 @@ TEST_F(PipelineTest, ModelOutputCutShortLeavesNoReportNorAnEarlierOne) {
       // A whole run first: its report and table are there.
       session.modelOverride = whole;
       host.messages.clear();
-      RunResult good = runswat(session, host, processes, reportPath);
+      RunResult good = runswat(session, host, processes, reportPath, clock);
       ASSERT_TRUE(good.reportWritten);
       ASSERT_TRUE(app.exists("monthly.txt"));
       ASSERT_NE(readFileBytes(report).value_or("").find("Allowed P Allocation"), std::string::npos);
 
       session.modelOverride = model("cut", c.script);
       host.messages.clear();
-      RunResult r = runswat(session, host, processes, reportPath);
+      RunResult r = runswat(session, host, processes, reportPath, clock);
       EXPECT_TRUE(r.incompleteRun);
       EXPECT_FALSE(r.reportWritten);
       EXPECT_FALSE(std::filesystem::exists(report));

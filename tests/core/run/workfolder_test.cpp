@@ -8,6 +8,7 @@
 #include "core/app/session.h"
 #include "core/run/binlock.h"
 #include "core/run/pipeline.h"
+#include "support/fakeclock.h"
 #include "support/fakehost.h"
 #include "support/fakeprocesses.h"
 #include "support/modeloutput.h"
@@ -33,6 +34,7 @@ std::map<std::string, std::string> snapshot(const test::TempDir& dir, const std:
 struct WorkFolderTest : ::testing::Test {
   test::TempAppDir app;
   test::FakeHost host;
+  test::FakeClock clock;  // the reports of two runs alike to the second
   test::FakeProcesses processes;
   Session session;
 
@@ -61,7 +63,7 @@ TEST_F(WorkFolderTest, TheRunWritesRunsAndReadsInItsFolderAndLeavesBinAlone) {
   // Another run holds bin all along: a run in a folder of its own does not wait for it.
   BinLock other;
   ASSERT_TRUE(other.tryAcquire(session.bin()));
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_FALSE(r.cancelled);
   EXPECT_TRUE(r.reportWritten) << (host.messages.empty() ? "" : host.messages[0].text);
   EXPECT_EQ(snapshot(app, "bin"), binBefore);
@@ -83,10 +85,10 @@ TEST_F(WorkFolderTest, TheRunWritesRunsAndReadsInItsFolderAndLeavesBinAlone) {
 }
 
 TEST_F(WorkFolderTest, TheSameRunInBinAndInAFolderWritesTheSameFiles) {
-  RunResult inBin = runswat(session, host, processes);
+  RunResult inBin = runswat(session, host, processes, {}, clock);
   ASSERT_TRUE(inBin.reportWritten);
   session.workDir = app.file("work");
-  RunResult inWork = runswat(session, host, processes);
+  RunResult inWork = runswat(session, host, processes, {}, clock);
   ASSERT_TRUE(inWork.reportWritten);
   for (const char* name : {"000010001.chm", "000010001.hru", "000010001.mgt", "000010001.sol",
                            "Basins.BSN", "Basins.cod", "PCP.PCP", "TMP.TMP", "output.txt"}) {
@@ -101,7 +103,7 @@ TEST_F(WorkFolderTest, ARunWaitsForAnotherRunInTheSameWorkingFolder) {
   BinLock other;
   ASSERT_TRUE(other.tryAcquire(session.workDir));
   host.waitPolls = 2;
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_TRUE(r.cancelled);
   EXPECT_TRUE(processes.programs().empty());
   EXPECT_FALSE(app.exists("shared/000010001.mgt"));
@@ -149,7 +151,7 @@ TEST_F(WorkFolderTest, AFolderThatCannotBeMadeStopsTheRunBeforeTheWriters) {
   std::string error;
   EXPECT_FALSE(prepareWorkFolder(session, session.workDir, &error));
   EXPECT_NE(error.find(session.workDir), std::string::npos);
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_FALSE(r.modelStarted);
   EXPECT_FALSE(r.reportWritten);
   EXPECT_TRUE(r.workFolderFailed);

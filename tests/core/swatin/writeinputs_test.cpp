@@ -120,7 +120,7 @@ TEST_F(WriteInputsTest, OpenPointsStopBeforeAnyGeneratedFile) {
 
 TEST_F(WriteInputsTest, RunStopsBeforeTheModelWhenAWriterStops) {
   session.plan.MINF = "plenty";
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_TRUE(r.writersFailed);
   EXPECT_FALSE(r.modelStarted);
   EXPECT_FALSE(r.reportWritten);
@@ -131,7 +131,7 @@ TEST_F(WriteInputsTest, RunStopsBeforeTheModelWhenAWriterStops) {
 
 TEST_F(WriteInputsTest, RunAnnouncesEachStepThenStartsTheModel) {
   processes.onRun = [](const ProcessRequest&) { return test::FakeProcesses::succeeded(); };
-  RunResult r = runswat(session, host, processes);
+  RunResult r = runswat(session, host, processes, {}, clock);
   EXPECT_FALSE(r.writersFailed);
   EXPECT_TRUE(r.modelStarted);
   std::vector<std::string> expected = kWriterStatuses;
