@@ -9,8 +9,7 @@ namespace zel::bench {
 
 // Copies the staged installation (data, CHK, the model; the example plans
 // too when withPlans) into app, so a benchmark never writes the staged folder.
-void copyStagedInstallation(const std::string& staged, const test::TempAppDir& app,
-                            bool withPlans);
+void copyStagedInstallation(const std::string& staged, const test::TempAppDir& app, bool withPlans);
 
 // A shipped example plan, loaded as the batch loads it; ends the benchmark
 // when it cannot be read.
