@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "core/app/planfile.h"
+#include "core/output/sweeptable.h"
 #include "core/run/batchrun.h"
 #include "core/run/sweep.h"
 #include "mainwindowfixture.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/output/comparisontable.h"
 #include "core/results/reportparts.h"
 #include "core/run/comparison.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/app/planfile.h"
 #include "core/integrity/checkintegrity.h"
-#include "core/results/figuretext.h"
+#include "core/output/sweeptable.h"
 #include "core/run/batchrun.h"
 #include "core/run/sweep.h"
 
@@ -37,20 +37,6 @@ int prepare(const CliArgs& args, Session& session, ConsoleHost& host, const char
   return 0;
 }
 
-void printRow(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths,
-              bool csv) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (csv) {
-      line += (i ? "," : "") + cells[i];
-    } else {
-      line += (i ? "  " : "") + std::string(widths[i] - std::min(widths[i], cells[i].size()), ' ') +
-              cells[i];
-    }
-  }
-  std::printf("%s\n", line.c_str());
-}
-
 }  // namespace
 
 int sweepCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
@@ -76,37 +62,19 @@ int sweepCommand(const CliArgs& args, Session& session, ConsoleHost& host) {
     return kPlanFailed;
   }
 
-  std::vector<std::string> heading;
-  for (const auto& v : variables) heading.push_back(v.label);
-  for (const char* h : {"Total P (lb/acre/year)", "Runoff (in/year)", "Sediment (t/acre/year)"})
-    heading.push_back(h);
-  std::vector<std::vector<std::string>> table;
   int status = kDone;
   for (const SweepRow& row : *rows) {
-    std::vector<std::string> cells = row.values;
     for (const Message& m : row.figures.messages) host.message(m.text, m.icon, m.buttons, m.title);
-    if (row.figures.reported) {
-      cells.push_back(figureText(row.figures.totalP, "0.00"));
-      cells.push_back(figureText(row.figures.runoff, "0.00"));
-      cells.push_back(figureText(row.figures.sediment, "0.000"));
-    } else {
+    if (!row.figures.reported) {
       std::string which;
       for (std::size_t i = 0; i < variables.size(); ++i)
         which += (i ? " " : "") + variables[i].label + "=" + row.values[i];
       std::fprintf(stderr, "error: %s: %s\n", which.c_str(), row.figures.problem.c_str());
-      cells.insert(cells.end(), 3, "-");
       const bool incomplete = row.figures.problem == "the model run was incomplete";
       status = std::max(status, static_cast<int>(incomplete ? kIncompleteRun : kPlanFailed));
     }
-    table.push_back(std::move(cells));
   }
-  std::vector<std::size_t> widths(heading.size());
-  for (std::size_t i = 0; i < heading.size(); ++i) {
-    widths[i] = heading[i].size();
-    for (const auto& cells : table) widths[i] = std::max(widths[i], cells[i].size());
-  }
-  printRow(heading, widths, args.csv);
-  for (const auto& cells : table) printRow(cells, widths, args.csv);
+  std::printf("%s", sweepTable(variables, *rows, args.csv).c_str());
   std::fflush(stdout);
   // Stopped by a signal: the models running were ended; what ran is shown.
   if (ConsoleHost::interrupted()) return kInterrupted;

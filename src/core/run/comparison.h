@@ -38,22 +38,20 @@ ComparedPlan comparedPlanFromFile(const std::string& path, const std::string& al
 void runComparison(const Session& session, Host& host, std::vector<ComparedPlan>& plans,
                    const std::string& workRoot = {});
 
-// The inputs that differ between the plans: one line per field, "Label: a | b | c".
-std::vector<std::string> inputDifferences(const std::vector<ComparedPlan>& plans);
-
 // One input that differs: its label and each plan's value (empty: none).
 struct InputDifference {
   std::string label;
   std::vector<std::string> values;
 };
+// The inputs that differ between the plans, in the order of the plan's
+// fields, then month by month.
+std::vector<InputDifference> inputDifferencesByField(const std::vector<ComparedPlan>& plans);
+
+// The same, one line per field, "Label: a | b | c".
+std::vector<std::string> inputDifferences(const std::vector<ComparedPlan>& plans);
+
 // The same differences as rows of a table with a column per plan, the
 // management (the month table) first, then the field's description.
 std::vector<InputDifference> inputDifferenceRows(const std::vector<ComparedPlan>& plans);
-
-// The annual figures side by side, as zel-cli compare prints them.
-std::string comparisonTable(const std::vector<ComparedPlan>& plans);
-
-// The same as JSON: every plan's figures (monthly too), and the differences.
-std::string comparisonJson(const std::vector<ComparedPlan>& plans);
 
 }  // namespace zel

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <thread>
 
 #include "core/app/planfields.h"
@@ -13,7 +12,6 @@
 #include "core/checks/formchecker.h"
 #include "core/checks/yearrules.h"
 #include "core/platform/cancelsource.h"
-#include "core/results/figuretext.h"
 #include "core/results/reportparts.h"
 #include "core/results/swatoutput.h"
 #include "core/run/pipeline.h"
@@ -73,46 +71,7 @@ std::string amountText(double value) {
   return plainNumber(std::round(value * 100) / 100);
 }
 
-constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
-
 }  // namespace
-
-std::string describeMaxLitter(const MaxLitter& m, int month) {
-  const std::string where =
-      month > 0 ? std::string(" in ") + kMonthNames[month - 1] : " over the plan's litter months";
-  const std::string allocation = figureText(m.allocation, "0.00");
-  std::string text;
-  if (m.noneWithin) {
-    text = "No litter rate keeps the plan within its allocation: without litter Total P is " +
-           figureText(m.totalPWithout, "0.00") + " lb/acre/year, above the allocation of " +
-           allocation + " lb/acre/year.\n";
-  } else {
-    text = "Largest litter rate: " + std::to_string(m.rate) + " lb/acre P2O5" +
-           (m.atUpperEnd ? " or more (the upper end of the search)" : "") + " with " +
-           figureText(m.rate * m.nitrogenRatio, "0") + " lb/acre N" + where + "\n";
-    text += "Total P: " + figureText(m.totalPAtRate, "0.00") + " lb/acre/year at that rate";
-    if (m.limit == LitterLimit::Phosphorus)
-      text += ", " + figureText(m.totalPAbove, "0.00") + " at " + std::to_string(m.rate + 1);
-    text += " (allocation " + allocation + " lb/acre/year)\n";
-    if (m.limit == LitterLimit::Nitrogen)
-      text +=
-          "Nitrogen, not phosphorus, limits the rate: with more litter the year's N exceeds "
-          "the plan's limit of " +
-          figureText(m.nitrogenLimit, "0") + " lb/acre.\n";
-    else if (m.limit == LitterLimit::Checks)
-      text += "The plan's checks limit the rate: with more litter they refuse the plan (" +
-              m.checkProblem + ").\n";
-  }
-  if (m.notMonotone)
-    text +=
-        "Total P does not rise steadily with the litter rate; the rate is the largest with "
-        "every rate below it within the allocation.\n";
-  if (m.ratioAssumed)
-    text += "The plan has no litter to take the N to P2O5 ratio from: 1 to 1 assumed.\n";
-  return text;
-}
 
 std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan>& plans, int jobs,
                                   const std::string& workRoot, ProcessControl* processes,
@@ -149,46 +108,6 @@ std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan
   }
   for (auto& w : workers) w.join();
   return out;
-}
-
-std::optional<SweepVariable> parseSweepVariable(const std::string& text, std::string* error) {
-  static const std::regex form(R"(^([A-Za-z]+)(\[([0-9]{1,2})\])?=(.+)$)");
-  std::smatch m;
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return std::nullopt;
-  };
-  if (!std::regex_match(text, m, form)) return fail("\"" + text + "\" is not NAME=V1,V2,...");
-  SweepVariable v;
-  // The plan's numbers that change a run (not the allocation, which only
-  // changes the verdict) and the month table's amounts, named as the plan does.
-  const PlanField* single = findPlanField(m[1].str());
-  const MonthColumn* column = findMonthColumn(m[1].str());
-  if (single && single->number && single->value != &Plan::ALLP)
-    v.field = single->member;
-  else if (column)
-    v.field = column->member;
-  else
-    return fail("\"" + m[1].str() + "\" is no plan entry a sweep can vary");
-  v.label = v.field;
-  if (m[2].matched) {
-    if (!column) return fail(v.field + " has no months");
-    v.month = std::stoi(m[3]);
-    if (v.month < 1 || v.month > 12) return fail("the month of " + text + " is not 1 to 12");
-    v.label += "[" + std::to_string(v.month) + "]";
-  }
-  std::string values = m[4];
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t comma = values.find(',', start);
-    std::string value = values.substr(start, comma == std::string::npos ? comma : comma - start);
-    if (!isNumeric(value) || value.find_first_of(" \t") != std::string::npos)
-      return fail("\"" + value + "\" in " + text + " is not a number");
-    v.values.push_back(value);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return v;
 }
 
 bool applySweepValue(Plan& plan, const SweepVariable& variable, const std::string& value,

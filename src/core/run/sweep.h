@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app/session.h"
+#include "core/app/sweepvariable.h"
 #include "core/base/host.h"
 #include "core/base/plan.h"
 #include "core/platform/cancelsource.h"
@@ -46,20 +47,6 @@ std::vector<PlanFigures> runPlans(const Session& session, const std::vector<Plan
                                   const std::string& workRoot = {},
                                   ProcessControl* processes = nullptr,
                                   RunControl* control = nullptr);
-
-// One plan entry a sweep varies: a field of the plan (STP, MINF, slope, SL,
-// YG, Area) or a month entry (GR, LN, LP, CN, CP) of one month ("LP[4]": April)
-// or, without a month, of every month whose entry the plan sets.
-struct SweepVariable {
-  std::string label;  // as named on the command line
-  std::string field;
-  int month = 0;  // 1–12; 0: the plan field, or every month that has the entry
-  std::vector<std::string> values;
-};
-
-// Reads "NAME=V1,V2,…". Nothing, with *error, when the name is unknown, the
-// month is not 1–12, or a value is not a number.
-std::optional<SweepVariable> parseSweepVariable(const std::string& text, std::string* error);
 
 // Sets the variable to value in plan. False, with *error, when a month entry
 // without a month finds no month of the plan that has it.
@@ -145,9 +132,6 @@ MaxLitter maxLitter(const Session& session, int month, int jobs,
 
 // The plan's first problem with its checks (the window's, quietly), or empty.
 std::string planCheckProblem(const Plan& plan);
-
-// What the search found, in lines each ended by "\n" (the runs not counted).
-std::string describeMaxLitter(const MaxLitter& result, int month);
 
 // The plan with its litter set to rate as maxLitter sets it.
 Plan withLitterRate(const Plan& plan, int month, double rate, double nitrogenRatio);

@@ -15,6 +15,7 @@
 #include "core/base/numeric.h"
 #include "core/base/version.h"
 #include "core/integrity/checkintegrity.h"
+#include "core/output/sweeptable.h"
 #include "core/run/batchrun.h"
 #include "core/run/sweep.h"
 #include "gui/busyguard.h"
